@@ -1,0 +1,91 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class NSObject;
+
+// The actions a class answers, by selector name ("actionEqualPush:"). A table may extend the
+// table of its base class; lookups walk from the class to its bases, so an entry of a subclass
+// hides the base's entry of the same name.
+class ActionTable {
+public:
+    using Invoker = std::function<void(NSObject& self, NSObject* sender)>;
+    struct Entry {
+        std::string selector;
+        Invoker invoke;
+    };
+
+    ActionTable(const ActionTable* inherited, std::vector<Entry> entries);
+
+    template <class T>
+    static Entry action(std::string selector, void (T::*method)(NSObject*)) {
+        return {std::move(selector), [method](NSObject& self, NSObject* sender) {
+                    (static_cast<T&>(self).*method)(sender);
+                }};
+    }
+
+    const Invoker* find(const std::string& selector) const;
+    static const ActionTable& none();
+
+private:
+    const ActionTable* inherited_;
+    std::vector<Entry> entries_;
+};
+
+// The outlets a class declares, by name, each bound to one typed member. Setting an outlet
+// checks the object's type; a value of the wrong class is refused.
+class OutletTable {
+public:
+    struct Entry {
+        std::string name;
+        std::function<bool(NSObject& self, const std::shared_ptr<NSObject>& value)> set;
+        std::function<std::shared_ptr<NSObject>(const NSObject& self)> get;
+    };
+
+    OutletTable(const OutletTable* inherited, std::vector<Entry> entries);
+
+    template <class T, class V>
+    static Entry outlet(std::string name, std::shared_ptr<V> T::*member) {
+        return {std::move(name),
+                [member](NSObject& self, const std::shared_ptr<NSObject>& value) {
+                    auto typed = std::dynamic_pointer_cast<V>(value);
+                    if (value && !typed) return false;
+                    static_cast<T&>(self).*member = std::move(typed);
+                    return true;
+                },
+                [member](const NSObject& self) -> std::shared_ptr<NSObject> {
+                    return static_cast<const T&>(self).*member;
+                }};
+    }
+
+    const Entry* find(const std::string& name) const;
+    std::vector<std::string> names() const;
+    static const OutletTable& none();
+
+private:
+    const OutletTable* inherited_;
+    std::vector<Entry> entries_;
+};
+
+// Root of the class hierarchy. Objects are owned through std::shared_ptr; delegates and
+// action targets are plain pointers that own nothing.
+class NSObject : public std::enable_shared_from_this<NSObject> {
+public:
+    virtual ~NSObject() = default;
+
+    virtual const ActionTable& actions() const { return ActionTable::none(); }
+    virtual const OutletTable& outlets() const { return OutletTable::none(); }
+
+    bool respondsToSelector(const std::string& selector) const;
+    // Calls the action; a selector the class does not answer is a programming error and throws.
+    void performSelector(const std::string& selector, NSObject* sender);
+
+    // The object bound to a declared outlet, or null when it is not connected.
+    std::shared_ptr<NSObject> outletNamed(const std::string& name) const;
+    template <class V>
+    std::shared_ptr<V> outlet(const std::string& name) const {
+        return std::dynamic_pointer_cast<V>(outletNamed(name));
+    }
+};

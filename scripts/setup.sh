@@ -1,0 +1,31 @@
+# Sourced by run.sh and test.sh: installs what the build needs (Debian, as root), then
+# configures the build folder.
+set -euo pipefail
+
+QUORVANE_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+QUORVANE_BUILD=${QUORVANE_BUILD:-$QUORVANE_ROOT/build}
+
+quorvane_packages=(
+  build-essential cmake ninja-build pkg-config
+  qt6-base-dev libgl-dev libplist-dev libgtest-dev
+  clang libclang-rt-14-dev python3
+  fonts-ipafont-gothic
+)
+
+quorvane_install() {
+  local missing=()
+  for p in "${quorvane_packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+  done
+  if [ ${#missing[@]} -gt 0 ]; then
+    echo "Installing: ${missing[*]}"
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update -qq
+    apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  fi
+}
+
+quorvane_build() {
+  cmake -S "$QUORVANE_ROOT" -B "$QUORVANE_BUILD" -G Ninja "$@"
+  cmake --build "$QUORVANE_BUILD" -j "$(nproc)"
+}
