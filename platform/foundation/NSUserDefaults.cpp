@@ -1,0 +1,124 @@
+#include "platform/foundation/NSUserDefaults.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "platform/foundation/OpenStepPropertyList.h"
+
+namespace {
+std::unique_ptr<NSUserDefaults>& standardInstance() {
+    static std::unique_ptr<NSUserDefaults> instance;
+    return instance;
+}
+
+std::vector<std::string>& commandLine() {
+    static std::vector<std::string> words;
+    return words;
+}
+
+PlistValue::Dictionary& registeredDefaults() {
+    static PlistValue::Dictionary defaults;
+    return defaults;
+}
+
+// "-key value" pairs. A word of "--" style is a program option, not a key, and is skipped; a
+// value that is not valid text syntax stands as the plain string it is.
+PlistValue::Dictionary argumentDomain(const std::vector<std::string>& words) {
+    PlistValue::Dictionary domain;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const std::string& word = words[i];
+        if (word.size() < 2 || word[0] != '-' || word[1] == '-' || i + 1 == words.size()) continue;
+        const std::string& text = words[++i];
+        PlistValue value = parseOpenStepPropertyList(text);
+        domain[word.substr(1)] = value.isNull() ? PlistValue(text) : value;
+    }
+    return domain;
+}
+
+// "ja_JP.UTF-8" -> "ja"; "C", "POSIX" and empty names give nothing.
+std::string languageOfLocale(const std::string& locale) {
+    std::string language = locale.substr(0, locale.find_first_of("_.@-"));
+    if (language == "C" || language == "POSIX") return {};
+    return language;
+}
+
+PlistValue::Array preferredLanguages() {
+    PlistValue::Array languages;
+    auto add = [&languages](const std::string& locale) {
+        std::string language = languageOfLocale(locale);
+        if (!language.empty() && std::find(languages.begin(), languages.end(), PlistValue(language)) ==
+                                      languages.end())
+            languages.emplace_back(language);
+    };
+    // GNU gettext's order: LANGUAGE (a colon list) first, then the first set locale variable.
+    if (const char* list = std::getenv("LANGUAGE")) {
+        std::string text = list;
+        for (std::size_t start = 0; start <= text.size();) {
+            std::size_t colon = text.find(':', start);
+            if (colon == std::string::npos) colon = text.size();
+            add(text.substr(start, colon - start));
+            start = colon + 1;
+        }
+    }
+    if (languages.empty()) {
+        for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+            const char* value = std::getenv(name);
+            if (value && *value) {
+                add(value);
+                break;
+            }
+        }
+    }
+    if (languages.empty()) languages.emplace_back("en");
+    return languages;
+}
+}  // namespace
+
+NSUserDefaults::NSUserDefaults()
+    : file_(PersistentDomainFile::defaultPath()),
+      arguments_(argumentDomain(commandLine())),
+      persistent_(file_.load()),
+      global_{{"AppleLanguages", PlistValue(preferredLanguages())}} {}
+
+NSUserDefaults& NSUserDefaults::standardUserDefaults() {
+    auto& instance = standardInstance();
+    if (!instance) instance.reset(new NSUserDefaults());
+    return *instance;
+}
+
+void NSUserDefaults::resetStandardUserDefaults() { standardInstance().reset(); }
+
+void NSUserDefaults::setArguments(std::vector<std::string> arguments) {
+    commandLine() = std::move(arguments);
+    if (auto& instance = standardInstance()) instance->arguments_ = argumentDomain(commandLine());
+}
+
+void NSUserDefaults::registerDefaults(const PlistValue::Dictionary& defaults) {
+    for (const auto& [key, value] : defaults) registeredDefaults()[key] = value;
+}
+
+PlistValue NSUserDefaults::objectForKey(const std::string& key) const {
+    const PlistValue::Dictionary* domains[] = {&arguments_, &persistent_, &global_,
+                                               &registeredDefaults()};
+    for (const auto* domain : domains) {
+        auto found = domain->find(key);
+        if (found != domain->end()) return found->second;
+    }
+    return {};
+}
+
+void NSUserDefaults::setObject(const PlistValue& value, const std::string& key) {
+    changes_[key] = value;
+    if (value.isNull())
+        persistent_.erase(key);
+    else
+        persistent_[key] = value;
+}
+
+bool NSUserDefaults::synchronize() {
+    auto merged = file_.update(changes_);
+    if (!merged) return false;
+    persistent_ = std::move(*merged);
+    changes_.clear();
+    return true;
+}

@@ -1,0 +1,171 @@
+#include "platform/foundation/PropertyListSerialization.h"
+
+#include <plist/plist.h>
+
+#include <cstdlib>
+#include <limits>
+#include <memory>
+#include <optional>
+
+namespace {
+// Deeper nesting than this is no property list of ours; refusing it keeps the conversion's
+// recursion bounded on hostile input.
+constexpr int maximumDepth = 64;
+
+struct NodeDeleter {
+    void operator()(plist_t node) const { plist_free(node); }
+};
+using Node = std::unique_ptr<void, NodeDeleter>;
+
+std::optional<PlistValue> fromNode(plist_t node, bool xml, int depth);
+
+std::optional<PlistValue> fromArray(plist_t node, bool xml, int depth) {
+    PlistValue::Array array;
+    uint32_t count = plist_array_get_size(node);
+    for (uint32_t i = 0; i < count; ++i) {
+        auto item = fromNode(plist_array_get_item(node, i), xml, depth + 1);
+        if (!item) return std::nullopt;
+        array.push_back(std::move(*item));
+    }
+    return PlistValue(std::move(array));
+}
+
+std::optional<PlistValue> fromDictionary(plist_t node, bool xml, int depth) {
+    PlistValue::Dictionary dictionary;
+    plist_dict_iter iter = nullptr;
+    plist_dict_new_iter(node, &iter);
+    if (!iter) return std::nullopt;
+    bool ok = true;
+    while (ok) {
+        char* key = nullptr;
+        plist_t item = nullptr;
+        plist_dict_next_item(node, iter, &key, &item);
+        if (!key || !item) {
+            std::free(key);
+            break;
+        }
+        auto value = fromNode(item, xml, depth + 1);
+        if (value)
+            dictionary[key] = std::move(*value);
+        else
+            ok = false;
+        std::free(key);
+    }
+    std::free(iter);
+    if (!ok) return std::nullopt;
+    if (xml && dictionary.size() == 1) {
+        const PlistValue& uid = dictionary.begin()->second;
+        if (dictionary.begin()->first == "CF$UID" && uid.asInteger() && *uid.asInteger() >= 0)
+            return std::optional<PlistValue>(
+                std::in_place, PlistValue::Uid{static_cast<std::uint64_t>(*uid.asInteger())});
+    }
+    return std::optional<PlistValue>(std::in_place, std::move(dictionary));
+}
+
+std::optional<PlistValue> fromNode(plist_t node, bool xml, int depth) {
+    if (!node || depth > maximumDepth) return std::nullopt;
+    switch (plist_get_node_type(node)) {
+        case PLIST_BOOLEAN: {
+            uint8_t value = 0;
+            plist_get_bool_val(node, &value);
+            return PlistValue(value != 0);
+        }
+        case PLIST_UINT: {
+            uint64_t value = 0;
+            plist_get_uint_val(node, &value);
+            return PlistValue(static_cast<std::int64_t>(value));
+        }
+        case PLIST_REAL: {
+            double value = 0;
+            plist_get_real_val(node, &value);
+            return PlistValue(value);
+        }
+        case PLIST_DATE: {
+            // Seconds since the platform's reference date; this layer keeps dates as numbers.
+            int32_t seconds = 0, microseconds = 0;
+            plist_get_date_val(node, &seconds, &microseconds);
+            return PlistValue(seconds + microseconds / 1e6);
+        }
+        case PLIST_STRING: {
+            uint64_t length = 0;
+            const char* text = plist_get_string_ptr(node, &length);
+            return PlistValue(text ? std::string(text, length) : std::string());
+        }
+        case PLIST_DATA: {
+            uint64_t length = 0;
+            const char* bytes = plist_get_data_ptr(node, &length);
+            const auto* first = reinterpret_cast<const std::uint8_t*>(bytes);
+            return PlistValue(bytes ? PlistValue::Data(first, first + length) : PlistValue::Data());
+        }
+        case PLIST_UID: {
+            uint64_t value = 0;
+            plist_get_uid_val(node, &value);
+            return PlistValue(PlistValue::Uid{value});
+        }
+        case PLIST_ARRAY:
+            return fromArray(node, xml, depth);
+        case PLIST_DICT:
+            return fromDictionary(node, xml, depth);
+        default:
+            return std::nullopt;
+    }
+}
+
+plist_t toNode(const PlistValue& value) {
+    if (const auto* b = value.asBool()) return plist_new_bool(*b);
+    if (const auto* i = value.asInteger()) return plist_new_uint(static_cast<uint64_t>(*i));
+    if (const auto* r = value.asReal()) return plist_new_real(*r);
+    if (const auto* s = value.asString()) return plist_new_string(s->c_str());
+    if (const auto* d = value.asData())
+        return plist_new_data(reinterpret_cast<const char*>(d->data()), d->size());
+    if (const auto* u = value.asUid()) return plist_new_uid(u->value);
+    if (const auto* a = value.asArray()) {
+        Node array(plist_new_array());
+        for (const auto& item : *a) {
+            plist_t child = toNode(item);
+            if (!child) return nullptr;
+            plist_array_append_item(array.get(), child);
+        }
+        return array.release();
+    }
+    if (const auto* m = value.asDictionary()) {
+        Node dictionary(plist_new_dict());
+        for (const auto& [key, item] : *m) {
+            plist_t child = toNode(item);
+            if (!child) return nullptr;
+            plist_dict_set_item(dictionary.get(), key.c_str(), child);
+        }
+        return dictionary.release();
+    }
+    return nullptr;
+}
+}  // namespace
+
+PlistValue PropertyListSerialization::propertyListWithData(const PlistValue::Data& data) {
+    if (data.empty() || data.size() > std::numeric_limits<uint32_t>::max()) return {};
+    const char* bytes = reinterpret_cast<const char*>(data.data());
+    auto length = static_cast<uint32_t>(data.size());
+    // libplist reports failure only by leaving the out-pointer unset.
+    plist_t root = nullptr;
+    bool binary = plist_is_binary(bytes, length) != 0;
+    if (binary)
+        plist_from_bin(bytes, length, &root);
+    else
+        plist_from_xml(bytes, length, &root);
+    if (!root) return {};
+    Node owned(root);
+    auto value = fromNode(root, !binary, 0);
+    return value ? std::move(*value) : PlistValue();
+}
+
+PlistValue::Data PropertyListSerialization::dataWithPropertyList(const PlistValue& value) {
+    Node root(toNode(value));
+    if (!root) return {};
+    char* bytes = nullptr;
+    uint32_t length = 0;
+    plist_to_bin(root.get(), &bytes, &length);
+    if (!bytes) return {};
+    PlistValue::Data data(bytes, bytes + length);
+    plist_to_bin_free(bytes);
+    return data;
+}
