@@ -1,6 +1,10 @@
 #include "platform/foundation/NSObject.h"
 
+#include <cxxabi.h>
+
+#include <cstdlib>
 #include <stdexcept>
+#include <typeinfo>
 
 ActionTable::ActionTable(const ActionTable* inherited, std::vector<Entry> entries)
     : inherited_(inherited), entries_(std::move(entries)) {}
@@ -49,4 +53,13 @@ void NSObject::performSelector(const std::string& selector, NSObject* sender) {
 std::shared_ptr<NSObject> NSObject::outletNamed(const std::string& name) const {
     const auto* entry = outlets().find(name);
     return entry ? entry->get(*this) : nullptr;
+}
+
+std::string NSObject::className() const {
+    const char* mangled = typeid(*this).name();
+    int status = 0;
+    char* demangled = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
+    std::string name = status == 0 && demangled ? demangled : mangled;
+    std::free(demangled);
+    return name;
 }

@@ -75,6 +75,9 @@ class NSObject : public std::enable_shared_from_this<NSObject> {
 public:
     virtual ~NSObject() = default;
 
+    // The class's name as written in code, for messages about resources.
+    std::string className() const;
+
     virtual const ActionTable& actions() const { return ActionTable::none(); }
     virtual const OutletTable& outlets() const { return OutletTable::none(); }
 

@@ -1,0 +1,103 @@
+#include "platform/foundation/NSBundle.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <sstream>
+
+#include "platform/foundation/NSUserDefaults.h"
+#include "platform/foundation/PropertyListSerialization.h"
+#include "platform/foundation/StringsFile.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+std::string readFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::string executableFolder() {
+    std::error_code error;
+    fs::path exe = fs::read_symlink("/proc/self/exe", error);
+    return error ? fs::current_path().string() : exe.parent_path().string();
+}
+
+const std::string lprojSuffix = ".lproj";
+}  // namespace
+
+const NSBundle* NSBundle::mainBundle() {
+    static const NSBundle bundle((fs::path(executableFolder()) / "Quorvane.bundle").string());
+    return &bundle;
+}
+
+NSBundle::NSBundle(std::string path) : path_(std::move(path)) {
+    std::string info = readFile(fs::path(path_) / "Info.plist");
+    PlistValue value = PropertyListSerialization::propertyListWithData(PlistValue::Data(info.begin(), info.end()));
+    if (const auto* dictionary = value.asDictionary()) info_ = *dictionary;
+}
+
+std::string NSBundle::pathForResource(const std::string& name, const std::string& type) const {
+    if (name.empty() || name.find('/') != std::string::npos) return {};
+    fs::path path = fs::path(path_) / (type.empty() ? name : name + "." + type);
+    std::error_code error;
+    return fs::is_regular_file(path, error) ? path.string() : std::string();
+}
+
+std::string NSBundle::infoString(const std::string& key) const {
+    auto found = info_.find(key);
+    const std::string* text = found == info_.end() ? nullptr : found->second.asString();
+    return text ? *text : std::string();
+}
+
+std::vector<std::string> NSBundle::localizations() const {
+    std::vector<std::string> languages;
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(path_, error)) {
+        std::string name = entry.path().filename().string();
+        if (entry.is_directory() && name.size() > lprojSuffix.size() && name.ends_with(lprojSuffix))
+            languages.push_back(name.substr(0, name.size() - lprojSuffix.size()));
+    }
+    std::sort(languages.begin(), languages.end());
+    return languages;
+}
+
+std::string NSBundle::currentLocalization() const {
+    auto available = localizations();
+    auto has = [&](const std::string& language) {
+        return std::find(available.begin(), available.end(), language) != available.end();
+    };
+    PlistValue preferred = NSUserDefaults::standardUserDefaults().objectForKey("AppleLanguages");
+    if (const auto* languages = preferred.asArray()) {
+        for (const auto& entry : *languages) {
+            const std::string* code = entry.asString();
+            if (!code) continue;
+            if (has(*code)) return *code;
+            std::string base = code->substr(0, code->find_first_of("-_"));
+            if (has(base)) return base;
+        }
+    }
+    std::string development = infoString("CFBundleDevelopmentRegion");
+    return development.empty() ? "en" : development;
+}
+
+std::string NSBundle::localizedStringForKey(const std::string& key, const std::string& value,
+                                            const std::string& table) const {
+    const auto& strings = stringTable(currentLocalization(), table.empty() ? "Localizable" : table);
+    auto found = strings.find(key);
+    if (found != strings.end()) return found->second;
+    return value.empty() ? key : value;
+}
+
+const std::map<std::string, std::string>& NSBundle::stringTable(const std::string& language,
+                                                                const std::string& table) const {
+    std::string cacheKey = language + "/" + table;
+    auto cached = tables_.find(cacheKey);
+    if (cached != tables_.end()) return cached->second;
+    fs::path file = fs::path(path_) / (language + lprojSuffix) / (table + ".strings");
+    return tables_[cacheKey] = StringsFile::parse(readFile(file));
+}

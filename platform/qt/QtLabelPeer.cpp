@@ -1,0 +1,14 @@
+#include "platform/qt/QtLabelPeer.h"
+
+#include <QLabel>
+
+#include "platform/uikit/UILabel.h"
+
+QtLabelPeer::QtLabelPeer(UILabel& label) : QtViewPeer(label, new QLabel), label_(label) {
+    widget_ = static_cast<QLabel*>(widget());
+}
+
+void QtLabelPeer::syncContent() {
+    widget_->setText(QString::fromStdString(label_.text()));
+    widget_->setWordWrap(label_.numberOfLines() != 1);
+}

@@ -1,0 +1,18 @@
+#pragma once
+#include "platform/qt/QtViewPeer.h"
+
+class QPlainTextEdit;
+class UITextView;
+
+class QtTextViewPeer : public QtViewPeer {
+public:
+    explicit QtTextViewPeer(UITextView& textView);
+
+protected:
+    void syncContent() override;
+
+private:
+    UITextView& textView_;
+    QPlainTextEdit* widget_;
+    bool syncing_ = false;
+};

@@ -1,0 +1,18 @@
+#include "platform/uikit/UIButton.h"
+
+void UIButton::setTitle(std::string title) {
+    title_ = std::move(title);
+    setNeedsDisplay();
+}
+
+bool UIButton::applyLayoutAttribute(const std::string& name, const std::string& value) {
+    if (name == "title") {
+        setTitle(value);
+        return true;
+    }
+    return UIControl::applyLayoutAttribute(name, value);
+}
+
+void UIButton::userDidTap() {
+    if (isEnabled() && !isHidden()) sendActionsForControlEvents(UIControlEventTouchUpInside);
+}

@@ -1,0 +1,37 @@
+#pragma once
+#include <string>
+
+#include "platform/uikit/UIControl.h"
+#include "platform/uikit/UITextFieldDelegate.h"
+#include "platform/uikit/UITextInputTraits.h"
+
+// A single-line text input. Its keyboard is up while it is the first responder.
+class UITextField : public UIControl {
+public:
+    using UIControl::UIControl;
+
+    const std::string& text() const { return text_; }
+    void setText(std::string text);
+    const std::string& placeholder() const { return placeholder_; }
+    void setPlaceholder(std::string placeholder);
+    UITextFieldDelegate* delegate() const { return delegate_; }
+    void setDelegate(UITextFieldDelegate* delegate) { delegate_ = delegate; }
+    UIKeyboardAppearance keyboardAppearance() const { return keyboardAppearance_; }
+    void setKeyboardAppearance(UIKeyboardAppearance appearance) { keyboardAppearance_ = appearance; }
+
+    bool canBecomeFirstResponder() const override { return isEnabled(); }
+    bool applyLayoutAttribute(const std::string& name, const std::string& value) override;
+
+    // The user changed the text, or pressed the return key.
+    void userDidEditText(std::string text);
+    void userDidPressReturn();
+
+protected:
+    void firstResponderDidChange() override { setNeedsDisplay(); }
+
+private:
+    std::string text_;
+    std::string placeholder_;
+    UITextFieldDelegate* delegate_ = nullptr;
+    UIKeyboardAppearance keyboardAppearance_ = UIKeyboardAppearanceDefault;
+};

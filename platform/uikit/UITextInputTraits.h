@@ -1,0 +1,3 @@
+#pragma once
+
+enum UIKeyboardAppearance { UIKeyboardAppearanceDefault = 0, UIKeyboardAppearanceAlert = 1 };

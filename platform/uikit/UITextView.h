@@ -1,0 +1,35 @@
+#pragma once
+#include <string>
+
+#include "platform/uikit/UITextInputTraits.h"
+#include "platform/uikit/UITextViewDelegate.h"
+#include "platform/uikit/UIView.h"
+
+// A multi-line text input; the return key starts a new line.
+class UITextView : public UIView {
+public:
+    using UIView::UIView;
+
+    const std::string& text() const { return text_; }
+    void setText(std::string text);
+    UITextViewDelegate* delegate() const { return delegate_; }
+    void setDelegate(UITextViewDelegate* delegate) { delegate_ = delegate; }
+    UIKeyboardAppearance keyboardAppearance() const { return keyboardAppearance_; }
+    void setKeyboardAppearance(UIKeyboardAppearance appearance) { keyboardAppearance_ = appearance; }
+    bool isEditable() const { return editable_; }
+    void setEditable(bool editable);
+
+    bool canBecomeFirstResponder() const override { return editable_; }
+    bool applyLayoutAttribute(const std::string& name, const std::string& value) override;
+
+    void userDidEditText(std::string text);
+
+protected:
+    void firstResponderDidChange() override { setNeedsDisplay(); }
+
+private:
+    std::string text_;
+    UITextViewDelegate* delegate_ = nullptr;
+    UIKeyboardAppearance keyboardAppearance_ = UIKeyboardAppearanceDefault;
+    bool editable_ = true;
+};

@@ -1,0 +1,62 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/uikit/CGGeometry.h"
+#include "platform/uikit/UIResponder.h"
+
+class UIWindow;
+class ViewPeer;
+
+// A rectangle of the screen with subviews. Views added later lie above earlier ones.
+class UIView : public UIResponder {
+public:
+    UIView();
+    explicit UIView(const CGRect& frame);
+    ~UIView() override;
+
+    const CGRect& frame() const { return frame_; }
+    void setFrame(const CGRect& frame);
+    bool isHidden() const { return hidden_; }
+    void setHidden(bool hidden);
+    int tag() const { return tag_; }
+    void setTag(int tag) { tag_ = tag; }
+    const std::string& backgroundColor() const { return backgroundColor_; }
+    void setBackgroundColor(std::string color);
+
+    void addSubview(const std::shared_ptr<UIView>& view);
+    void removeFromSuperview();
+    UIView* superview() const { return superview_; }
+    const std::vector<std::shared_ptr<UIView>>& subviews() const { return subviews_; }
+    UIWindow* window() const;
+    // The first view of this subtree with the tag, this view included.
+    UIView* viewWithTag(int tag);
+
+    // Frame changes between these two calls take effect at once and are shown animated.
+    static void beginAnimations(const std::string& name, void* context);
+    static void commitAnimations();
+
+    // Sets a property from a layout resource; false when the view has no such property.
+    virtual bool applyLayoutAttribute(const std::string& name, const std::string& value);
+
+    // The peer that draws this view, made when first needed; null without a backend.
+    ViewPeer* peer();
+    ViewPeer* existingPeer() const { return peer_.get(); }
+
+protected:
+    // Tells the peer that the view's state changed.
+    void setNeedsDisplay();
+    virtual void didMoveToWindow() {}
+
+private:
+    void notifyMovedToWindow();
+
+    CGRect frame_{};
+    bool hidden_ = false;
+    int tag_ = 0;
+    std::string backgroundColor_;
+    UIView* superview_ = nullptr;
+    std::vector<std::shared_ptr<UIView>> subviews_;
+    std::unique_ptr<ViewPeer> peer_;
+};
