@@ -24,8 +24,12 @@ QtViewPeer::~QtViewPeer() {
 
 void QtViewPeer::setParent(ViewPeer* parent) {
     if (!widget_) return;
-    auto* parentPeer = static_cast<QtViewPeer*>(parent);
-    widget_->setParent(parentPeer ? parentPeer->widget() : nullptr);
+    if (!parent) {
+        widget_->hide();
+        widget_->setParent(nullptr);
+        return;
+    }
+    widget_->setParent(static_cast<QtViewPeer*>(parent)->widget());
     widget_->raise();
     sync();
 }

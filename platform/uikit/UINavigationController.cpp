@@ -22,6 +22,7 @@ private:
 UINavigationController::UINavigationController() = default;
 
 UINavigationController::~UINavigationController() {
+    if (bar_) bar_->setItems(nullptr, nullptr);
     for (auto& controller : stack_) {
         controller->navigationController_ = nullptr;
         controller->navigationItem()->setChangeHandler(nullptr);

@@ -1,0 +1,45 @@
+#include "platform/foundation/NSBundle.h"
+#include "tests/support/AppFixture.h"
+
+namespace {
+class Bundle : public AppFixture {
+protected:
+    const NSBundle& bundle() { return *NSBundle::mainBundle(); }
+};
+}  // namespace
+
+TEST_F(Bundle, ChoosesTheStringTableOfTheFirstPreferredLanguageItHas) {
+    struct Case {
+        const char* languages;
+        const char* localization;
+    } cases[] = {
+        {"(ja)", "ja"},
+        {"(en, ja)", "en"},
+        {"(fr, ja)", "ja"},
+        {"(ja-JP)", "ja"},
+        {"(fr)", "en"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.languages);
+        launch(UIUserInterfaceIdiom::Phone, {"-AppleLanguages", c.languages});
+        EXPECT_EQ(bundle().currentLocalization(), c.localization);
+        quit();
+    }
+}
+
+TEST_F(Bundle, LooksUpTitlesAndGivesMissingKeysBackUnchanged) {
+    launch(UIUserInterfaceIdiom::Phone, {"-AppleLanguages", "(ja)"});
+    EXPECT_EQ(bundle().localizedStringForKey("Cancel", "", ""), "キャンセル");
+    EXPECT_EQ(bundle().localizedStringForKey("Top ← Favorite 9", "", ""), "Top ← Favorite 9");
+    EXPECT_EQ(bundle().localizedStringForKey("Missing", "Fallback", ""), "Fallback");
+    quit();
+    launch(UIUserInterfaceIdiom::Phone, {"-AppleLanguages", "(en)"});
+    EXPECT_EQ(bundle().localizedStringForKey("Cancel", "", ""), "Cancel");
+}
+
+TEST_F(Bundle, FindsItsResourcesBesideTheExecutable) {
+    EXPECT_NE(bundle().pathForResource("MainWindow_iPhone", "interface"), "");
+    EXPECT_EQ(bundle().pathForResource("NoSuchLayout", "layout"), "");
+    EXPECT_EQ(bundle().pathForResource("../Quorvane.bundle/Info", "plist"), "");
+    EXPECT_EQ(bundle().infoString("NSMainNibFile~ipad"), "MainWindow_iPad");
+}

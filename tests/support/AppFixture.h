@@ -1,0 +1,79 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/uikit/UIActionSheet.h"
+#include "platform/uikit/UIApplicationDelegate.h"
+#include "platform/uikit/UIApplication.h"
+#include "platform/uikit/UIButton.h"
+#include "platform/uikit/UINavigationController.h"
+#include "platform/uikit/UISegmentedControl.h"
+#include "platform/uikit/UITextField.h"
+#include "platform/uikit/UITextView.h"
+#include "tests/support/RecordingURLOpener.h"
+
+// Launches the application on either device family with a private defaults folder and a
+// recording URL opener, and acts on its screens the way a user does: through the widgets.
+class AppFixture : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Starts the application; the arguments form the defaults' argument domain.
+    void launch(UIUserInterfaceIdiom idiom = UIUserInterfaceIdiom::Phone, std::vector<std::string> arguments = {});
+    // Quits and starts again with the same stored defaults.
+    void relaunch();
+    void quit();
+
+    UIApplication& application() { return UIApplication::sharedApplication(); }
+    UINavigationController& navigation();
+    // The screen on top of the navigation stack, as its class; fails the test when it is another.
+    template <class Screen>
+    Screen& screen() {
+        auto* top = dynamic_cast<Screen*>(navigation().topViewController());
+        if (!top) throw std::logic_error("the top screen is not of the expected class");
+        return *top;
+    }
+    // An outlet of the top screen; fails the test naming the outlet when it is missing.
+    template <class View>
+    View& outlet(const std::string& name) {
+        auto view = navigation().topViewController()->outlet<View>(name);
+        if (!view) throw std::logic_error("the top screen has no outlet '" + name + "' of that class");
+        return *view;
+    }
+    // The button of the top screen with that title.
+    UIButton& button(const std::string& title);
+
+    void tap(UIButton& button);
+    void type(UITextField& field, const std::string& text);
+    void type(UITextView& view, const std::string& text);
+    void clear(UITextField& field);
+    void pressReturn(UITextField& field);
+    void select(UISegmentedControl& control, int index);
+    void tapBack();
+    void tapRightBarButton();
+    std::string title();
+    std::string backButtonTitle();
+
+    // The sheet on top of the screen, or null when none shows.
+    UIActionSheet* visibleSheet();
+    std::vector<std::string> sheetButtonTitles();
+    void chooseSheetButton(int index);
+
+    const std::vector<std::string>& openedURLs() const { return opener_->opened; }
+    const std::filesystem::path& defaultsFolder() const { return folder_; }
+
+public:
+    static void processEvents();
+
+private:
+    std::filesystem::path folder_;
+    std::shared_ptr<RecordingURLOpener> opener_;
+    UIUserInterfaceIdiom idiom_ = UIUserInterfaceIdiom::Phone;
+    std::vector<std::string> arguments_;
+    bool launched_ = false;
+};
