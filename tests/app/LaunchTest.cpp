@@ -73,3 +73,21 @@ TEST_F(Launch, LifecycleEventsChangeNothing) {
         quit();
     }
 }
+
+TEST_F(Launch, MemoryWarningUnloadsACoveredScreenWhichLoadsAgainOnReturn) {
+    launch(UIUserInterfaceIdiom::Phone);
+    UIViewController* root = navigation().topViewController();
+    auto covering = std::make_shared<UIViewController>();
+    navigation().pushViewController(covering, true);
+    processEvents();
+
+    application().didReceiveMemoryWarning();
+    EXPECT_FALSE(root->isViewLoaded());
+    EXPECT_TRUE(covering->isViewLoaded()) << "the screen in view keeps its view";
+
+    tapBack();
+    EXPECT_EQ(navigation().topViewController(), root);
+    ASSERT_TRUE(root->isViewLoaded());
+    EXPECT_EQ(root->view()->window(), application().keyWindow());
+    EXPECT_EQ(outlet<UITextField>("telNumberField").window(), application().keyWindow());
+}

@@ -19,7 +19,6 @@
 #include "platform/uikit/UINavigationBar.h"
 #include "platform/uikit/UIWindow.h"
 
-namespace fs = std::filesystem;
 
 namespace {
 UIButton* findButton(UIView& view, const std::string& title) {
@@ -46,9 +45,7 @@ void focus(QWidget* widget) {
 }  // namespace
 
 void AppFixture::SetUp() {
-    char pattern[] = "/tmp/quorvane-test-XXXXXX";
-    folder_ = mkdtemp(pattern);
-    setenv("XDG_CONFIG_HOME", folder_.c_str(), 1);
+    folder_ = std::make_unique<PrivateDefaultsFolder>();
     setenv("LANG", "en_US.UTF-8", 1);
     unsetenv("LANGUAGE");
     unsetenv("LC_ALL");
@@ -60,9 +57,7 @@ void AppFixture::SetUp() {
 void AppFixture::TearDown() {
     quit();
     NSUserDefaults::setArguments({});
-    NSUserDefaults::resetStandardUserDefaults();
-    std::error_code error;
-    fs::remove_all(folder_, error);
+    folder_.reset();
 }
 
 void AppFixture::launch(UIUserInterfaceIdiom idiom, std::vector<std::string> arguments) {

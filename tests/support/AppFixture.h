@@ -14,6 +14,7 @@
 #include "platform/uikit/UISegmentedControl.h"
 #include "platform/uikit/UITextField.h"
 #include "platform/uikit/UITextView.h"
+#include "tests/support/PrivateDefaultsFolder.h"
 #include "tests/support/RecordingURLOpener.h"
 
 // Launches the application on either device family with a private defaults folder and a
@@ -65,13 +66,13 @@ protected:
     void chooseSheetButton(int index);
 
     const std::vector<std::string>& openedURLs() const { return opener_->opened; }
-    const std::filesystem::path& defaultsFolder() const { return folder_; }
+    std::filesystem::path defaultsFolder() const { return folder_->folder(); }
 
 public:
     static void processEvents();
 
 private:
-    std::filesystem::path folder_;
+    std::unique_ptr<PrivateDefaultsFolder> folder_;
     std::shared_ptr<RecordingURLOpener> opener_;
     UIUserInterfaceIdiom idiom_ = UIUserInterfaceIdiom::Phone;
     std::vector<std::string> arguments_;
