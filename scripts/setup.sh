@@ -8,7 +8,7 @@ QUORVANE_BUILD=${QUORVANE_BUILD:-$QUORVANE_ROOT/build}
 quorvane_packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev libgl-dev libplist-dev libgtest-dev
-  clang libclang-rt-14-dev python3
+  clang libclang-rt-14-dev python3 locales
   fonts-ipafont-gothic
 )
 

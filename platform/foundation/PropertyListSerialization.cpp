@@ -2,10 +2,13 @@
 
 #include <plist/plist.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <limits>
 #include <memory>
 #include <optional>
+
+#include "platform/foundation/BinaryPropertyListReader.h"
 
 namespace {
 // Deeper nesting than this is no property list of ours; refusing it keeps the conversion's
@@ -17,20 +20,21 @@ struct NodeDeleter {
 };
 using Node = std::unique_ptr<void, NodeDeleter>;
 
-std::optional<PlistValue> fromNode(plist_t node, bool xml, int depth);
+// XML through libplist; binary input goes to BinaryPropertyListReader.
+std::optional<PlistValue> fromNode(plist_t node, int depth);
 
-std::optional<PlistValue> fromArray(plist_t node, bool xml, int depth) {
+std::optional<PlistValue> fromArray(plist_t node, int depth) {
     PlistValue::Array array;
     uint32_t count = plist_array_get_size(node);
     for (uint32_t i = 0; i < count; ++i) {
-        auto item = fromNode(plist_array_get_item(node, i), xml, depth + 1);
+        auto item = fromNode(plist_array_get_item(node, i), depth + 1);
         if (!item) return std::nullopt;
         array.push_back(std::move(*item));
     }
     return PlistValue(std::move(array));
 }
 
-std::optional<PlistValue> fromDictionary(plist_t node, bool xml, int depth) {
+std::optional<PlistValue> fromDictionary(plist_t node, int depth) {
     PlistValue::Dictionary dictionary;
     plist_dict_iter iter = nullptr;
     plist_dict_new_iter(node, &iter);
@@ -44,7 +48,7 @@ std::optional<PlistValue> fromDictionary(plist_t node, bool xml, int depth) {
             std::free(key);
             break;
         }
-        auto value = fromNode(item, xml, depth + 1);
+        auto value = fromNode(item, depth + 1);
         if (value)
             dictionary[key] = std::move(*value);
         else
@@ -53,7 +57,7 @@ std::optional<PlistValue> fromDictionary(plist_t node, bool xml, int depth) {
     }
     std::free(iter);
     if (!ok) return std::nullopt;
-    if (xml && dictionary.size() == 1) {
+    if (dictionary.size() == 1) {
         const PlistValue& uid = dictionary.begin()->second;
         if (dictionary.begin()->first == "CF$UID" && uid.asInteger() && *uid.asInteger() >= 0)
             return std::optional<PlistValue>(
@@ -62,7 +66,7 @@ std::optional<PlistValue> fromDictionary(plist_t node, bool xml, int depth) {
     return std::optional<PlistValue>(std::in_place, std::move(dictionary));
 }
 
-std::optional<PlistValue> fromNode(plist_t node, bool xml, int depth) {
+std::optional<PlistValue> fromNode(plist_t node, int depth) {
     if (!node || depth > maximumDepth) return std::nullopt;
     switch (plist_get_node_type(node)) {
         case PLIST_BOOLEAN: {
@@ -103,19 +107,50 @@ std::optional<PlistValue> fromNode(plist_t node, bool xml, int depth) {
             return PlistValue(PlistValue::Uid{value});
         }
         case PLIST_ARRAY:
-            return fromArray(node, xml, depth);
+            return fromArray(node, depth);
         case PLIST_DICT:
-            return fromDictionary(node, xml, depth);
+            return fromDictionary(node, depth);
         default:
             return std::nullopt;
     }
+}
+
+// libplist 2.2 takes strings as NUL-terminated UTF-8 and garbles invalid UTF-8 when it writes
+// UTF-16. So each invalid byte and each NUL becomes U+FFFD, and the rest of the text survives.
+std::string writableText(const std::string& text) {
+    static const char replacement[] = "\xEF\xBF\xBD";
+    std::string out;
+    out.reserve(text.size());
+    std::size_t i = 0;
+    while (i < text.size()) {
+        auto c = static_cast<unsigned char>(text[i]);
+        std::size_t length = c < 0x80 ? 1 : c >= 0xC2 && c < 0xE0 ? 2 : c >= 0xE0 && c < 0xF0 ? 3
+                           : c >= 0xF0 && c < 0xF5 ? 4 : 0;
+        bool valid = length > 0 && c != 0 && i + length <= text.size();
+        for (std::size_t k = 1; valid && k < length; ++k)
+            valid = (static_cast<unsigned char>(text[i + k]) & 0xC0) == 0x80;
+        if (valid && length >= 3) {
+            auto second = static_cast<unsigned char>(text[i + 1]);
+            // No overlong forms, no surrogates, nothing beyond U+10FFFF.
+            valid = !(c == 0xE0 && second < 0xA0) && !(c == 0xED && second >= 0xA0) &&
+                    !(c == 0xF0 && second < 0x90) && !(c == 0xF4 && second >= 0x90);
+        }
+        if (valid) {
+            out.append(text, i, length);
+            i += length;
+        } else {
+            out += replacement;
+            ++i;
+        }
+    }
+    return out;
 }
 
 plist_t toNode(const PlistValue& value) {
     if (const auto* b = value.asBool()) return plist_new_bool(*b);
     if (const auto* i = value.asInteger()) return plist_new_uint(static_cast<uint64_t>(*i));
     if (const auto* r = value.asReal()) return plist_new_real(*r);
-    if (const auto* s = value.asString()) return plist_new_string(s->c_str());
+    if (const auto* s = value.asString()) return plist_new_string(writableText(*s).c_str());
     if (const auto* d = value.asData())
         return plist_new_data(reinterpret_cast<const char*>(d->data()), d->size());
     if (const auto* u = value.asUid()) return plist_new_uid(u->value);
@@ -133,7 +168,7 @@ plist_t toNode(const PlistValue& value) {
         for (const auto& [key, item] : *m) {
             plist_t child = toNode(item);
             if (!child) return nullptr;
-            plist_dict_set_item(dictionary.get(), key.c_str(), child);
+            plist_dict_set_item(dictionary.get(), writableText(key).c_str(), child);
         }
         return dictionary.release();
     }
@@ -142,19 +177,16 @@ plist_t toNode(const PlistValue& value) {
 }  // namespace
 
 PlistValue PropertyListSerialization::propertyListWithData(const PlistValue::Data& data) {
+    static const char binaryMagic[] = "bplist";
+    if (data.size() >= 6 && std::equal(binaryMagic, binaryMagic + 6, data.begin()))
+        return BinaryPropertyListReader::read(data);
     if (data.empty() || data.size() > std::numeric_limits<uint32_t>::max()) return {};
-    const char* bytes = reinterpret_cast<const char*>(data.data());
-    auto length = static_cast<uint32_t>(data.size());
     // libplist reports failure only by leaving the out-pointer unset.
     plist_t root = nullptr;
-    bool binary = plist_is_binary(bytes, length) != 0;
-    if (binary)
-        plist_from_bin(bytes, length, &root);
-    else
-        plist_from_xml(bytes, length, &root);
+    plist_from_xml(reinterpret_cast<const char*>(data.data()), static_cast<uint32_t>(data.size()), &root);
     if (!root) return {};
     Node owned(root);
-    auto value = fromNode(root, !binary, 0);
+    auto value = fromNode(root, 0);
     return value ? std::move(*value) : PlistValue();
 }
 

@@ -41,6 +41,62 @@ TEST(PropertyListSerialization, ReadsXmlAndRefusesWhatIsNoPropertyList) {
     }
 }
 
+namespace {
+// A binary property list of the given objects, one-byte offsets and references, object 0 on top.
+PlistValue::Data binaryList(const std::vector<std::vector<std::uint8_t>>& objects) {
+    PlistValue::Data data{'b', 'p', 'l', 'i', 's', 't', '0', '0'};
+    std::vector<std::uint8_t> offsets;
+    for (const auto& object : objects) {
+        offsets.push_back(static_cast<std::uint8_t>(data.size()));
+        data.insert(data.end(), object.begin(), object.end());
+    }
+    auto table = static_cast<std::uint8_t>(data.size());
+    data.insert(data.end(), offsets.begin(), offsets.end());
+    std::uint8_t trailer[32] = {0, 0, 0, 0, 0, 0, 1, 1};
+    trailer[15] = static_cast<std::uint8_t>(objects.size());
+    trailer[31] = table;
+    data.insert(data.end(), trailer, trailer + 32);
+    return data;
+}
+}  // namespace
+
+TEST(PropertyListSerialization, BinaryReaderRefusesMalformedStructure) {
+    ASSERT_EQ(PropertyListSerialization::propertyListWithData(binaryList({{0xA1, 1}, {0x51, 'x'}})),
+              PlistValue(Array{"x"}));
+    struct Case {
+        const char* name;
+        PlistValue::Data data;
+    } cases[] = {
+        {"array holding itself", binaryList({{0xA1, 0}})},
+        {"integer as a dictionary key", binaryList({{0xD1, 1, 1}, {0x10, 5}})},
+        {"reference beyond the objects", binaryList({{0xA1, 9}})},
+        {"string longer than the file", binaryList({{0x5F, 0x10, 0xFF}})},
+        {"unknown marker", binaryList({{0x70}})},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_TRUE(PropertyListSerialization::propertyListWithData(c.data).isNull());
+    }
+}
+
+TEST(PropertyListSerialization, TextsAreWrittenAsValidUtf8) {
+    struct Case {
+        std::string text;
+        std::string written;
+    } cases[] = {
+        {"μ ≈ 😀", "μ ≈ 😀"},
+        {"\xff\xfe" "12", "\uFFFD\uFFFD" "12"},
+        {std::string("a\0b", 3), "a\uFFFDb"},
+        {"\xce", "\uFFFD"},
+        {"\xed\xa0\x80", "\uFFFD\uFFFD\uFFFD"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.written);
+        auto data = PropertyListSerialization::dataWithPropertyList(Dict{{c.text, c.text}});
+        EXPECT_EQ(PropertyListSerialization::propertyListWithData(data), PlistValue(Dict{{c.written, c.written}}));
+    }
+}
+
 TEST(OpenStepPropertyList, ParsesTheOldTextSyntax) {
     struct Case {
         const char* text;

@@ -1,0 +1,223 @@
+#include "platform/foundation/BinaryPropertyListReader.h"
+
+#include <cstring>
+#include <optional>
+#include <vector>
+
+namespace {
+constexpr int maximumDepth = 64;
+constexpr std::size_t maximumObjects = 1 << 20;
+constexpr std::size_t trailerSize = 32;
+
+class Reader {
+public:
+    explicit Reader(const PlistValue::Data& data) : data_(data) {}
+
+    std::optional<PlistValue> readAll() {
+        if (data_.size() < 8 + trailerSize || std::memcmp(data_.data(), "bplist00", 8) != 0)
+            return std::nullopt;
+        std::size_t trailer = data_.size() - trailerSize;
+        offsetSize_ = data_[trailer + 6];
+        referenceSize_ = data_[trailer + 7];
+        std::uint64_t count = number(trailer + 8, 8);
+        std::uint64_t top = number(trailer + 16, 8);
+        std::uint64_t tableOffset = number(trailer + 24, 8);
+        if (offsetSize_ < 1 || offsetSize_ > 8 || referenceSize_ < 1 || referenceSize_ > 8)
+            return std::nullopt;
+        if (count == 0 || top >= count || tableOffset < 8 || tableOffset > trailer ||
+            count > (trailer - tableOffset) / offsetSize_)
+            return std::nullopt;
+        offsets_.reserve(count);
+        for (std::uint64_t i = 0; i < count; ++i) {
+            std::uint64_t offset = number(tableOffset + i * offsetSize_, offsetSize_);
+            if (offset < 8 || offset >= tableOffset) return std::nullopt;
+            offsets_.push_back(offset);
+        }
+        end_ = tableOffset;
+        inProgress_.assign(count, false);
+        return object(top, 0);
+    }
+
+private:
+    // Big-endian unsigned number of 1 to 8 bytes; the caller has checked the bounds.
+    std::uint64_t number(std::size_t at, std::size_t size) const {
+        std::uint64_t value = 0;
+        for (std::size_t i = 0; i < size; ++i) value = value << 8 | data_[at + i];
+        return value;
+    }
+
+    bool fits(std::size_t at, std::uint64_t size) const { return at <= end_ && size <= end_ - at; }
+
+    // The length in a marker's low nibble, or the integer object after it when the nibble is 0xF.
+    std::optional<std::uint64_t> length(std::size_t& at, unsigned nibble) const {
+        if (nibble != 0xF) return nibble;
+        if (!fits(at, 1) || (data_[at] & 0xF0) != 0x10) return std::nullopt;
+        std::size_t size = std::size_t{1} << (data_[at] & 0x0F);
+        if (size > 8 || !fits(at + 1, size)) return std::nullopt;
+        std::uint64_t value = number(at + 1, size);
+        at += 1 + size;
+        return value;
+    }
+
+    std::optional<PlistValue> object(std::uint64_t index, int depth) {
+        if (index >= offsets_.size() || depth > maximumDepth || inProgress_[index] ||
+            ++objectsRead_ > maximumObjects)
+            return std::nullopt;
+        inProgress_[index] = true;
+        auto value = parse(offsets_[index], depth);
+        inProgress_[index] = false;
+        return value;
+    }
+
+    std::optional<PlistValue> parse(std::size_t at, int depth) {
+        unsigned marker = data_[at++];
+        unsigned kind = marker >> 4, nibble = marker & 0x0F;
+        switch (kind) {
+            case 0x0:
+                if (nibble == 0x8 || nibble == 0x9) return PlistValue(nibble == 0x9);
+                return std::nullopt;
+            case 0x1: {
+                // 1, 2, 4 and 8 bytes; 16-byte integers keep their low 8 bytes.
+                if (nibble > 4) return std::nullopt;
+                std::size_t size = std::size_t{1} << nibble;
+                if (!fits(at, size)) return std::nullopt;
+                std::uint64_t value = number(at + (size == 16 ? 8 : 0), size == 16 ? 8 : size);
+                return PlistValue(static_cast<std::int64_t>(value));
+            }
+            case 0x2:
+            case 0x3: {
+                if ((kind == 0x2 && nibble != 2 && nibble != 3) || (kind == 0x3 && nibble != 3))
+                    return std::nullopt;
+                std::size_t size = std::size_t{1} << nibble;
+                if (!fits(at, size)) return std::nullopt;
+                std::uint64_t bits = number(at, size);
+                if (size == 4) {
+                    float real;
+                    auto narrow = static_cast<std::uint32_t>(bits);
+                    std::memcpy(&real, &narrow, 4);
+                    return PlistValue(static_cast<double>(real));
+                }
+                double real;
+                std::memcpy(&real, &bits, 8);
+                return PlistValue(real);
+            }
+            case 0x4: {
+                auto size = length(at, nibble);
+                if (!size || !fits(at, *size)) return std::nullopt;
+                return PlistValue(PlistValue::Data(data_.begin() + at, data_.begin() + at + *size));
+            }
+            case 0x5:
+            case 0x6: {
+                auto text = string(at, kind, nibble);
+                if (!text) return std::nullopt;
+                return PlistValue(std::move(*text));
+            }
+            case 0x8: {
+                std::size_t size = nibble + 1;
+                if (size > 8 || !fits(at, size)) return std::nullopt;
+                return PlistValue(PlistValue::Uid{number(at, size)});
+            }
+            case 0xA:
+                return array(at, nibble, depth);
+            case 0xD:
+                return dictionary(at, nibble, depth);
+            default:
+                return std::nullopt;
+        }
+    }
+
+    std::optional<std::string> string(std::size_t at, unsigned kind, unsigned nibble) const {
+        auto units = length(at, nibble);
+        if (!units) return std::nullopt;
+        if (kind == 0x5) {
+            if (!fits(at, *units)) return std::nullopt;
+            return std::string(data_.begin() + at, data_.begin() + at + *units);
+        }
+        if (*units > end_ / 2 || !fits(at, *units * 2)) return std::nullopt;
+        std::string text;
+        for (std::uint64_t i = 0; i < *units; ++i) {
+            std::uint32_t code = static_cast<std::uint32_t>(number(at + i * 2, 2));
+            if (code >= 0xD800 && code < 0xDC00 && i + 1 < *units) {
+                auto low = static_cast<std::uint32_t>(number(at + (i + 1) * 2, 2));
+                if (low >= 0xDC00 && low < 0xE000) {
+                    code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
+                    ++i;
+                }
+            }
+            if (code >= 0xD800 && code < 0xE000) code = 0xFFFD;  // a lone surrogate
+            appendUtf8(text, code);
+        }
+        return text;
+    }
+
+    static void appendUtf8(std::string& text, std::uint32_t code) {
+        if (code < 0x80) {
+            text += static_cast<char>(code);
+        } else if (code < 0x800) {
+            text += static_cast<char>(0xC0 | code >> 6);
+            text += static_cast<char>(0x80 | (code & 0x3F));
+        } else if (code < 0x10000) {
+            text += static_cast<char>(0xE0 | code >> 12);
+            text += static_cast<char>(0x80 | (code >> 6 & 0x3F));
+            text += static_cast<char>(0x80 | (code & 0x3F));
+        } else {
+            text += static_cast<char>(0xF0 | code >> 18);
+            text += static_cast<char>(0x80 | (code >> 12 & 0x3F));
+            text += static_cast<char>(0x80 | (code >> 6 & 0x3F));
+            text += static_cast<char>(0x80 | (code & 0x3F));
+        }
+    }
+
+    // The references of a container: count entries of referenceSize_ bytes from at.
+    std::optional<std::vector<std::uint64_t>> references(std::size_t at, std::uint64_t count) const {
+        if (count > end_ / referenceSize_ || !fits(at, count * referenceSize_)) return std::nullopt;
+        std::vector<std::uint64_t> list;
+        list.reserve(count);
+        for (std::uint64_t i = 0; i < count; ++i) list.push_back(number(at + i * referenceSize_, referenceSize_));
+        return list;
+    }
+
+    std::optional<PlistValue> array(std::size_t at, unsigned nibble, int depth) {
+        auto count = length(at, nibble);
+        if (!count) return std::nullopt;
+        auto items = references(at, *count);
+        if (!items) return std::nullopt;
+        PlistValue::Array array;
+        for (auto index : *items) {
+            auto item = object(index, depth + 1);
+            if (!item) return std::nullopt;
+            array.push_back(std::move(*item));
+        }
+        return PlistValue(std::move(array));
+    }
+
+    std::optional<PlistValue> dictionary(std::size_t at, unsigned nibble, int depth) {
+        auto count = length(at, nibble);
+        if (!count || *count > end_) return std::nullopt;
+        auto refs = references(at, *count * 2);
+        if (!refs) return std::nullopt;
+        PlistValue::Dictionary dictionary;
+        for (std::uint64_t i = 0; i < *count; ++i) {
+            auto key = object((*refs)[i], depth + 1);
+            if (!key || !key->asString()) return std::nullopt;
+            auto value = object((*refs)[*count + i], depth + 1);
+            if (!value) return std::nullopt;
+            dictionary[*key->asString()] = std::move(*value);
+        }
+        return PlistValue(std::move(dictionary));
+    }
+
+    const PlistValue::Data& data_;
+    std::vector<std::uint64_t> offsets_;
+    std::vector<bool> inProgress_;
+    std::size_t end_ = 0;
+    std::size_t offsetSize_ = 0;
+    std::size_t referenceSize_ = 0;
+    std::size_t objectsRead_ = 0;
+};
+}  // namespace
+
+PlistValue BinaryPropertyListReader::read(const PlistValue::Data& data) {
+    auto value = Reader(data).readAll();
+    return value ? std::move(*value) : PlistValue();
+}
