@@ -11,9 +11,9 @@
 
 // The tablet's main conversion screen, the root of the tablet's navigation stack.
 class RootViewController_iPad : public UIViewController,
-                           public UITextFieldDelegate,
+                               public UITextFieldDelegate,
                                public UITextViewDelegate,
-                           public UIActionSheetDelegate {
+                               public UIActionSheetDelegate {
 public:
     void actionEqualPush(NSObject* sender);
     void actionClear(NSObject* sender);
