@@ -1,0 +1,7 @@
+#include "converter/PreDyViewController.h"
+
+#include "platform/foundation/ClassRegistry.h"
+
+QV_REGISTER_CLASS(PreDyViewController);
+
+PreDyViewController::PreDyViewController() : PhoneRateViewController(RateScreenMembers::perDay) {}

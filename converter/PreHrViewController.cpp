@@ -1,0 +1,7 @@
+#include "converter/PreHrViewController.h"
+
+#include "platform/foundation/ClassRegistry.h"
+
+QV_REGISTER_CLASS(PreHrViewController);
+
+PreHrViewController::PreHrViewController() : PhoneRateViewController(RateScreenMembers::perHour) {}

@@ -1,0 +1,7 @@
+#include "converter/PreMiViewController.h"
+
+#include "platform/foundation/ClassRegistry.h"
+
+QV_REGISTER_CLASS(PreMiViewController);
+
+PreMiViewController::PreMiViewController() : PhoneRateViewController(RateScreenMembers::perMinute) {}

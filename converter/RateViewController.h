@@ -1,0 +1,65 @@
+#pragma once
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "converter/RateScreenMembers.h"
+#include "platform/uikit/UIActionSheet.h"
+#include "platform/uikit/UITextField.h"
+#include "platform/uikit/UIViewController.h"
+
+// What every rate screen does, on the phone and the tablet: it shows the value last saved on the
+// main screen twice in its four prefix forms, per the time unit it was saved with and converted to
+// the screen's own time unit, and mails both blocks. The screen only reads the form record. The
+// device family decides how the send sheet shows and where the banners go.
+class RateViewController : public UIViewController,
+                           public UITextFieldDelegate,
+                           public UIActionSheetDelegate {
+public:
+    explicit RateViewController(const RateScreenMembers& members) : members_(members) {}
+
+    const RateScreenMembers& members() const { return members_; }
+
+    // Mails both blocks as the fields show them, with the subject taken from the form record.
+    void sendInfo();
+    // "Send Email" (index 0) of the send sheet (tag 98) sends the mail; anything else does nothing.
+    void actionSheetDidDismissWithButtonIndex(UIActionSheet* sheet, int buttonIndex) override;
+    // The right bar button: opens the send sheet.
+    virtual void actionSend(NSObject* sender) = 0;
+
+    const OutletTable& outlets() const override;
+    const ActionTable& actions() const override;
+
+protected:
+    static constexpr int sendSheetTag = 98;
+
+    // Fills the twelve fields and the title from the form record, then puts up the action button.
+    void showFormRecord();
+    // The sheet with one looked-up "Send Email" button, held in sendActionSheet_.
+    void makeSendSheet(std::optional<std::string> title);
+    // Lets the twelve fields go, in declaration order.
+    void releaseOutlets();
+
+    std::shared_ptr<UIActionSheet> sendActionSheet_;
+
+private:
+    // The twelve outlets in declaration order.
+    std::array<std::shared_ptr<UITextField>*, 12> textFields();
+    void setValueFields(const std::array<std::string, 4>& upper, const std::array<std::string, 4>& converted);
+    void setUnitLabels(const std::string& label);
+
+    const RateScreenMembers& members_;
+    std::shared_ptr<UITextField> resultField;
+    std::shared_ptr<UITextField> mresultField;
+    std::shared_ptr<UITextField> uresultField;
+    std::shared_ptr<UITextField> nresultField;
+    std::shared_ptr<UITextField> resultpField;
+    std::shared_ptr<UITextField> mresultpField;
+    std::shared_ptr<UITextField> uresultpField;
+    std::shared_ptr<UITextField> nresultpField;
+    std::shared_ptr<UITextField> PresultField;
+    std::shared_ptr<UITextField> PmresultField;
+    std::shared_ptr<UITextField> PuresultField;
+    std::shared_ptr<UITextField> PnresultField;
+};
