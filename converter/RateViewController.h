@@ -19,6 +19,7 @@ class RateViewController : public UIViewController,
 public:
     explicit RateViewController(const RateScreenMembers& members) : members_(members) {}
 
+    // The screen's row of members; the pushing screen loads it from members().layoutResource.
     const RateScreenMembers& members() const { return members_; }
 
     // Mails both blocks as the fields show them, with the subject taken from the form record.

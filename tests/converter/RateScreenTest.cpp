@@ -108,6 +108,7 @@ TEST_F(RateScreen, EachClassIsRegisteredByNameAndLoadsItsOwnLayout) {
         ASSERT_NE(made, nullptr);
         EXPECT_EQ(typeid(*made), typeid(*screen.make()));
         auto controller = std::dynamic_pointer_cast<RateViewController>(made);
+        EXPECT_EQ(controller->members().layoutResource, screen.layout);
         ASSERT_TRUE(controller->initWithNibName(screen.layout, NSBundle::mainBundle()));
         EXPECT_NO_THROW(controller->view());
         // Nothing but the banner slots lies in the top and bottom 50 points.
