@@ -1,103 +1,26 @@
-#include <array>
-#include <cstdio>
-#include <functional>
-#include <optional>
-#include <string>
-
 #include "converter/PreDyViewController.h"
 #include "converter/PreHrViewController.h"
 #include "converter/PreMiViewController.h"
 #include "converter/PreViewController.h"
 #include "converter/PreYrViewController.h"
-#include "model/FormInformationManager.h"
 #include "platform/foundation/ClassRegistry.h"
 #include "platform/foundation/NSBundle.h"
 #include "platform/foundation/NSUserDefaults.h"
 #include "platform/uikit/UINavigationItem.h"
-#include "tests/support/AppFixture.h"
+#include "tests/converter/RateScreenFixture.h"
 
 namespace {
-using Texts = std::array<std::string, 4>;  // plain, milli, micro, nano
-
-struct Screen {
-    const char* className;
-    const char* layout;
-    std::function<std::shared_ptr<RateViewController>()> make;
-};
-// Per second, per minute, per hour, per day, per year: the time-unit indexes 0 to 4.
-const Screen screens[] = {
+const std::array<Screen, 5> phoneScreens{{
     {"PreViewController", "PreView", [] { return std::make_shared<PreViewController>(); }},
     {"PreMiViewController", "PreMiView", [] { return std::make_shared<PreMiViewController>(); }},
     {"PreHrViewController", "PreHrView", [] { return std::make_shared<PreHrViewController>(); }},
     {"PreDyViewController", "PreDyView", [] { return std::make_shared<PreDyViewController>(); }},
     {"PreYrViewController", "PreYrView", [] { return std::make_shared<PreYrViewController>(); }},
-};
-enum { perSecond, perMinute, perHour, perDay, perYear };
+}};
 
-std::string g(double number) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%g", number);
-    return text;
-}
-
-std::string percentDecoded(const std::string& text) {
-    std::string decoded;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '%' && i + 2 < text.size()) {
-            decoded += static_cast<char>(std::stoi(text.substr(i + 1, 2), nullptr, 16));
-            i += 2;
-        } else {
-            decoded += text[i];
-        }
-    }
-    return decoded;
-}
-
-class RateScreen : public AppFixture {
+class RateScreen : public RateScreenFixture {
 protected:
-    void SetUp() override {
-        AppFixture::SetUp();
-        launch();
-    }
-
-    static void saveForm(std::optional<std::string> value, std::optional<std::string> prefix,
-                         std::optional<std::string> timeUnit) {
-        FormInformation form;
-        form.setTelNumber(std::move(value));
-        form.setMailType(std::move(prefix));
-        form.setPreType(std::move(timeUnit));
-        FormInformationManager::instance().saveFormInformation(&form);
-    }
-
-    // Pushes a new screen made from its own layout resource, as the main screen does.
-    void push(int screenIndex) {
-        auto screen = screens[screenIndex].make();
-        ASSERT_TRUE(screen->initWithNibName(screens[screenIndex].layout, NSBundle::mainBundle()));
-        navigation().pushViewController(screen, true);
-        processEvents();
-    }
-    void pop() {
-        navigation().popViewControllerAnimated(true);
-        processEvents();
-    }
-
-    std::string text(const std::string& outletName) { return outlet<UITextField>(outletName).text(); }
-    Texts upper() { return {text("resultField"), text("mresultField"), text("uresultField"), text("nresultField")}; }
-    Texts converted() { return {text("PresultField"), text("PmresultField"), text("PuresultField"), text("PnresultField")}; }
-    Texts labels() { return {text("resultpField"), text("mresultpField"), text("uresultpField"), text("nresultpField")}; }
-
-    // Sends the mail through the sheet and returns the subject and the body, unescaped.
-    std::pair<std::string, std::string> sentMail() {
-        std::size_t before = openedURLs().size();
-        tapRightBarButton();
-        chooseSheetButton(0);
-        EXPECT_EQ(openedURLs().size(), before + 1);
-        if (openedURLs().size() != before + 1) return {};
-        const std::string& link = openedURLs().back();
-        std::size_t subject = link.find("?subject="), body = link.find("&body=");
-        EXPECT_EQ(link.substr(0, subject), "mailto:");
-        return {percentDecoded(link.substr(subject + 9, body - subject - 9)), percentDecoded(link.substr(body + 6))};
-    }
+    RateScreen() : RateScreenFixture(UIUserInterfaceIdiom::Phone, phoneScreens) {}
 };
 }  // namespace
 

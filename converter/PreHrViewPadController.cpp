@@ -1,0 +1,7 @@
+#include "converter/PreHrViewPadController.h"
+
+#include "platform/foundation/ClassRegistry.h"
+
+QV_REGISTER_CLASS(PreHrViewPadController);
+
+PreHrViewPadController::PreHrViewPadController() : TabletRateViewController(RateScreenMembers::perHour) {}

@@ -1,0 +1,7 @@
+#include "converter/PreYrViewPadController.h"
+
+#include "platform/foundation/ClassRegistry.h"
+
+QV_REGISTER_CLASS(PreYrViewPadController);
+
+PreYrViewPadController::PreYrViewPadController() : TabletRateViewController(RateScreenMembers::perYear) {}
