@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QTimer>
 #include <QXmlStreamReader>
 
 #include "platform/qt/DesktopURLOpener.h"
@@ -78,6 +79,10 @@ LayoutNode QtBackend::readResourceFile(const std::string& path) {
 int QtBackend::run() { return QApplication::exec(); }
 
 void QtBackend::quit() { QApplication::quit(); }
+
+void QtBackend::performAfterDelay(double seconds, std::function<void()> work) {
+    QTimer::singleShot(qRound(seconds * 1000), qApp, std::move(work));
+}
 
 std::shared_ptr<URLOpener> QtBackend::desktopURLOpener() { return std::make_shared<DesktopURLOpener>(); }
 

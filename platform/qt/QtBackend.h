@@ -16,6 +16,7 @@ public:
     LayoutNode readResourceFile(const std::string& path) override;
     int run() override;
     void quit() override;
+    void performAfterDelay(double seconds, std::function<void()> work) override;
     std::shared_ptr<URLOpener> desktopURLOpener() override;
 
     // The widget that draws the view, for tests that act on it as a user would.

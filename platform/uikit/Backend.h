@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -22,5 +23,7 @@ public:
     // Runs the event loop until the application quits; returns the exit status.
     virtual int run() = 0;
     virtual void quit() = 0;
+    // Runs the work once on the event loop after the delay.
+    virtual void performAfterDelay(double seconds, std::function<void()> work) = 0;
     virtual std::shared_ptr<URLOpener> desktopURLOpener() = 0;
 };

@@ -1,0 +1,6 @@
+#include "platform/ads/ThirdAdNetworkManager.h"
+
+ThirdAdNetworkManager& ThirdAdNetworkManager::sharedManager() {
+    static ThirdAdNetworkManager manager;
+    return manager;
+}
