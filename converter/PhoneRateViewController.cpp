@@ -1,20 +1,11 @@
 #include "converter/PhoneRateViewController.h"
 
-PhoneRateViewController::~PhoneRateViewController() {
-    releaseOutlets();
-    // The banners are released here, after the fields.
-}
-
 void PhoneRateViewController::viewDidLoad() {
-    // The banners are installed here, before the platform's own set-up.
+    installAdBanner(*view());
+    installThirdBanner(*view());
+    installSecondBanner(*view(), this, interfaceOrientation());
     UIViewController::viewDidLoad();
     showFormRecord();
-}
-
-void PhoneRateViewController::viewDidUnload() {
-    releaseOutlets();
-    // The banners are released here, after the fields.
-    UIViewController::viewDidUnload();
 }
 
 void PhoneRateViewController::actionSend(NSObject*) {

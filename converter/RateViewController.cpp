@@ -13,6 +13,17 @@ constexpr int perHourIndex = 2;
 constexpr int timeUnitCount = 5;
 }  // namespace
 
+RateViewController::~RateViewController() {
+    releaseOutlets();
+    tearDown();
+}
+
+void RateViewController::viewDidUnload() {
+    releaseOutlets();
+    tearDown();
+    UIViewController::viewDidUnload();
+}
+
 void RateViewController::showFormRecord() {
     for (auto* field : textFields()) (*field)->setDelegate(this);
 

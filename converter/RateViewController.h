@@ -5,6 +5,7 @@
 #include <string>
 
 #include "converter/RateScreenMembers.h"
+#include "platform/banners/BannerSlot.h"
 #include "platform/uikit/UIActionSheet.h"
 #include "platform/uikit/UITextField.h"
 #include "platform/uikit/UIViewController.h"
@@ -15,9 +16,13 @@
 // device family decides how the send sheet shows and where the banners go.
 class RateViewController : public UIViewController,
                            public UITextFieldDelegate,
-                           public UIActionSheetDelegate {
+                           public UIActionSheetDelegate,
+                           public BannerSlot {
 public:
-    explicit RateViewController(const RateScreenMembers& members) : members_(members) {}
+    RateViewController(const RateScreenMembers& members, const BannerLayout& banners)
+        : BannerSlot(banners), members_(members) {}
+    // The twelve fields go first, then the banners.
+    ~RateViewController() override;
 
     // The screen's row of members; the pushing screen loads it from members().layoutResource.
     const RateScreenMembers& members() const { return members_; }
@@ -28,6 +33,7 @@ public:
     void actionSheetDidDismissWithButtonIndex(UIActionSheet* sheet, int buttonIndex) override;
     // The right bar button: opens the send sheet.
     virtual void actionSend(NSObject* sender) = 0;
+    void viewDidUnload() override;
 
     const OutletTable& outlets() const override;
     const ActionTable& actions() const override;
@@ -39,12 +45,11 @@ protected:
     void showFormRecord();
     // The sheet with one looked-up "Send Email" button, held in sendActionSheet_.
     void makeSendSheet(std::optional<std::string> title);
-    // Lets the twelve fields go, in declaration order.
-    void releaseOutlets();
-
     std::shared_ptr<UIActionSheet> sendActionSheet_;
 
 private:
+    // Lets the twelve fields go, in declaration order.
+    void releaseOutlets();
     // The twelve outlets in declaration order.
     std::array<std::shared_ptr<UITextField>*, 12> textFields();
     void setValueFields(const std::array<std::string, 4>& upper, const std::array<std::string, 4>& converted);

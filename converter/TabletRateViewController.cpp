@@ -2,25 +2,23 @@
 
 #include "platform/uikit/UIBarButtonItem.h"
 
-TabletRateViewController::~TabletRateViewController() {
-    releaseOutlets();
-    // The banners are released here, after the fields.
-}
-
 void TabletRateViewController::viewDidLoad() {
-    // The iAd banner is installed here, before the platform's own set-up.
+    installAdBanner(*view());
     UIViewController::viewDidLoad();
     showFormRecord();
-    // The second network's banner is installed here, last, on every path.
+    installSecondBanner(*view(), this, interfaceOrientation());
 }
 
-void TabletRateViewController::viewDidUnload() {
-    releaseOutlets();
-    // The banners are released here, after the fields.
-    UIViewController::viewDidUnload();
+void TabletRateViewController::viewWillAppear(bool animated) {
+    UIViewController::viewWillAppear(animated);
+    setAdSizeForOrientation(interfaceOrientation());
 }
 
 bool TabletRateViewController::shouldAutorotateToInterfaceOrientation(UIInterfaceOrientation) { return true; }
+
+void TabletRateViewController::willRotateToInterfaceOrientation(UIInterfaceOrientation orientation, double) {
+    rotateTo(orientation);
+}
 
 void TabletRateViewController::actionSend(NSObject* sender) {
     makeSendSheet(std::nullopt);

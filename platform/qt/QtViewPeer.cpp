@@ -48,9 +48,10 @@ void QtViewPeer::sync() {
     widget_->setVisible(!view_.isHidden() && (widget_->parentWidget() || isTopLevel()));
 }
 
-void QtViewPeer::animateToFrame(const CGRect& frame) {
+void QtViewPeer::animateToFrame(const CGRect& frame, const std::string& animationName) {
     if (!widget_) return;
     auto* animation = new QPropertyAnimation(widget_, "geometry", widget_);
+    animation->setObjectName(QString::fromStdString(animationName));
     animation->setDuration(animationMilliseconds);
     animation->setEndValue(toQRect(frame));
     animation->start(QAbstractAnimation::DeleteWhenStopped);

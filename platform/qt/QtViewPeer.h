@@ -14,7 +14,7 @@ public:
 
     void setParent(ViewPeer* parent) override;
     void sync() override;
-    void animateToFrame(const CGRect& frame) override;
+    void animateToFrame(const CGRect& frame, const std::string& animationName) override;
 
     QWidget* widget() const { return widget_; }
     UIView& view() const { return view_; }

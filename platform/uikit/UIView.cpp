@@ -88,7 +88,7 @@ void UIView::commitAnimations() {
     AnimationBlock block = std::move(openAnimations.back());
     openAnimations.pop_back();
     for (auto& weak : block.views)
-        if (auto view = weak.lock(); view && view->peer_) view->peer_->animateToFrame(view->frame_);
+        if (auto view = weak.lock(); view && view->peer_) view->peer_->animateToFrame(view->frame_, block.name);
 }
 
 bool UIView::applyLayoutAttribute(const std::string& name, const std::string& value) {

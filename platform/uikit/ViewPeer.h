@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "platform/uikit/CGGeometry.h"
 
 // What draws one view on screen. The toolkit's objects hold the state; a peer only mirrors it
@@ -10,6 +12,7 @@ public:
     virtual void setParent(ViewPeer* parent) = 0;
     // Redraws everything from the view's current state.
     virtual void sync() = 0;
-    // Moves to the view's current frame over the platform's default animation time.
-    virtual void animateToFrame(const CGRect& frame) = 0;
+    // Moves to the view's current frame over the platform's default animation time, as the
+    // named animation.
+    virtual void animateToFrame(const CGRect& frame, const std::string& animationName) = 0;
 };

@@ -8,6 +8,7 @@
 #include "platform/foundation/NSUserDefaults.h"
 #include "platform/uikit/UINavigationItem.h"
 #include "tests/converter/RateScreenFixture.h"
+#include "tests/support/Banners.h"
 
 namespace {
 const std::array<Screen, 5> phoneScreens{{
@@ -34,8 +35,9 @@ TEST_F(RateScreen, EachClassIsRegisteredByNameAndLoadsItsOwnLayout) {
         EXPECT_EQ(controller->members().layoutResource, screen.layout);
         ASSERT_TRUE(controller->initWithNibName(screen.layout, NSBundle::mainBundle()));
         EXPECT_NO_THROW(controller->view());
-        // Nothing but the banner slots lies in the top and bottom 50 points.
+        // Nothing but the banners lies in the top and bottom 50 points.
         for (const auto& subview : controller->view()->subviews()) {
+            if (isBanner(*subview)) continue;
             EXPECT_GE(subview->frame().y, 50);
             EXPECT_LE(subview->frame().y + subview->frame().height, 416 - 50);
         }

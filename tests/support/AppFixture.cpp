@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPropertyAnimation>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -11,6 +12,7 @@
 #include <cstdlib>
 #include <functional>
 
+#include "platform/ads/ADBannerView.h"
 #include "platform/foundation/NSUserDefaults.h"
 #include "platform/qt/QtActionSheetPeer.h"
 #include "platform/qt/QtBackend.h"
@@ -45,6 +47,7 @@ void focus(QWidget* widget) {
 }  // namespace
 
 void AppFixture::SetUp() {
+    ADBannerView::setLocalAdSourceEnabled(false);
     folder_ = std::make_unique<PrivateDefaultsFolder>();
     setenv("LANG", "en_US.UTF-8", 1);
     unsetenv("LANGUAGE");
@@ -173,4 +176,11 @@ void AppFixture::chooseSheetButton(int index) {
     if (!sheet) throw std::logic_error("no sheet is showing");
     QTest::mouseClick(peerOf<QtActionSheetPeer>(*sheet).button(index), Qt::LeftButton);
     processEvents();
+}
+
+std::string AppFixture::runningAnimation(UIView& view) {
+    auto animations = QtBackend::widgetFor(view)->findChildren<QPropertyAnimation*>(Qt::FindDirectChildrenOnly);
+    for (auto it = animations.rbegin(); it != animations.rend(); ++it)
+        if ((*it)->state() == QAbstractAnimation::Running) return (*it)->objectName().toStdString();
+    return {};
 }

@@ -60,6 +60,9 @@ protected:
     std::string title();
     std::string backButtonTitle();
 
+    // The name of the newest animation now moving the view, or empty when it stands still.
+    static std::string runningAnimation(UIView& view);
+
     // The sheet on top of the screen, or null when none shows.
     UIActionSheet* visibleSheet();
     std::vector<std::string> sheetButtonTitles();
