@@ -1,25 +1,12 @@
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "BuildSettings.h"
+#include "platform/links/OutgoingLinks.h"
 #include "tests/converter/MainScreenFixture.h"
 
 namespace {
 using Strings = std::vector<std::string>;
-
-std::string percentDecoded(const std::string& text) {
-    std::string decoded;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '%' && i + 2 < text.size()) {
-            decoded += static_cast<char>(std::stoi(text.substr(i + 1, 2), nullptr, 16));
-            i += 2;
-        } else {
-            decoded += text[i];
-        }
-    }
-    return decoded;
-}
 
 const std::string jaPrefix = std::string("http://") + BuildSettings::hostJaEncyclopediaMobile;
 const std::string enPrefix = std::string("http://") + BuildSettings::hostEnEncyclopediaMobile;
@@ -28,17 +15,17 @@ const std::string monitoringPage = std::string("http://") + BuildSettings::hostM
 
 class MainScreenSheets : public MainScreen {
 protected:
-    // "Send Email" through the sheet; the subject and the body, unescaped.
-    std::pair<std::string, std::string> sentMail() {
+    // "Send Email" through the sheet; the link it opened.
+    std::string sentMail() {
         const std::size_t before = openedURLs().size();
         tapRightBarButton();
         chooseSheetButton(0);
         EXPECT_EQ(openedURLs().size(), before + 1);
-        if (openedURLs().size() != before + 1) return {};
-        const std::string& link = openedURLs().back();
-        const std::size_t subject = link.find("?subject="), body = link.find("&body=");
-        EXPECT_EQ(link.substr(0, subject), "mailto:");
-        return {percentDecoded(link.substr(subject + 9, body - subject - 9)), percentDecoded(link.substr(body + 6))};
+        return openedURLs().size() == before + 1 ? openedURLs().back() : std::string();
+    }
+    // The link of a mail to nobody (the escaping has tests of its own).
+    static std::string mail(const std::string& subject, const std::string& body) {
+        return "mailto:?subject=" + escapeForMailLink(subject) + "&body=" + escapeForMailLink(body);
     }
 
     // Opens each reference page of the send sheet, buttons 1 to 4.
@@ -118,16 +105,15 @@ TEST_F(MainScreenSheets, MailOfAConversionIsTheExactLink) {
 
 TEST_F(MainScreenSheets, MailSubjectIsTheSavedValueAndTheBodyWhatTheResultsShow) {
     launch();
-    EXPECT_EQ(sentMail(), std::make_pair(std::string(" : "), std::string("\u2248 n<br>\u2248 \u03bc<br>\u2248 m<br>\u2248 <br>")));
+    EXPECT_EQ(sentMail(), mail(" : ", "\u2248 n<br>\u2248 \u03bc<br>\u2248 m<br>\u2248 <br>"));
 
     convert("3", "note", nano, perDay);
     // Typed and picked, not yet converted.
     retype(field("telNumberField"), "99");
     retype(field("mapQueryField"), "new");
     select(prefixControl(), micro);
-    EXPECT_EQ(sentMail(), std::make_pair(std::string("3n /d : note"),
-                                         std::string("\u2248 3n /d<br>\u2248 0.003\u03bc /d<br>\u2248 3e-06m /d<br>"
-                                                     "\u2248 3e-09 /d<br>")));
+    EXPECT_EQ(sentMail(), mail("3n /d : note", "\u2248 3n /d<br>\u2248 0.003\u03bc /d<br>\u2248 3e-06m /d<br>"
+                                               "\u2248 3e-09 /d<br>"));
     EXPECT_FALSE(keyboardIsUp());
 }
 
@@ -148,14 +134,14 @@ TEST_F(MainScreenSheets, MailLeavesOutAnUnknownPrefixOrTimeUnit) {
         quit();
         storeForm("7", c.prefix, c.timeUnit, "n");
         launch();
-        EXPECT_EQ(sentMail(), std::make_pair(c.subject, c.body));
+        EXPECT_EQ(sentMail(), mail(c.subject, c.body));
     }
 }
 
 TEST_F(MainScreenSheets, MailWithoutAStoredFormHasOnlyTheSeparatorAsSubject) {
     storeUndecodable("FORM_INFORMATION");
     launch();
-    EXPECT_EQ(sentMail(), std::make_pair(std::string(" : "), std::string("\u2248 n<br>\u2248 \u03bc<br>\u2248 m<br>\u2248 <br>")));
+    EXPECT_EQ(sentMail(), mail(" : ", "\u2248 n<br>\u2248 \u03bc<br>\u2248 m<br>\u2248 <br>"));
 }
 
 TEST_F(MainScreenSheets, ClearEmptiesAndSavesTheFormButKeepsTheSegmentsAndTheRecents) {
