@@ -37,6 +37,15 @@ TEST_F(MainScreen, FirstLaunchShowsAnEmptyFormInMilliPerHour) {
     EXPECT_EQ(storedRecents()->recent1(), "");
 }
 
+TEST_F(MainScreen, LeavesTheBannerSlotAtTheBottomFree) {
+    launch();
+    for (const auto& subview : navigation().topViewController()->view()->subviews()) {
+        EXPECT_GE(subview->frame().x, 0);
+        EXPECT_LE(subview->frame().x + subview->frame().width, 320);
+        EXPECT_LE(subview->frame().y + subview->frame().height, 416 - 50);
+    }
+}
+
 TEST_F(MainScreen, JapaneseShowsTheJapaneseExplanation) {
     launch(UIUserInterfaceIdiom::Phone, {"-AppleLanguages", "(ja)"});
     EXPECT_TRUE(outlet<UILabel>("intEnLabel").isHidden());
