@@ -1,5 +1,6 @@
 #include "converter/RateViewController.h"
 
+#include "converter/ValueMailLines.h"
 #include "model/FormInformationManager.h"
 #include "model/ValueForms.h"
 #include "platform/foundation/NSBundle.h"
@@ -89,14 +90,13 @@ void RateViewController::sendInfo() {
         if (std::optional<int> timeUnit = readIndex(record->preType())) suffix = unitSuffix(*timeUnit);
         letter = prefixLetter(readIndex(record->mailType()));
     }
-    const std::string unit(members_.unitText);
     const std::string subject = valueText + letter + suffix + std::string(members_.arrowText);
+    // The saved block, an empty line, the converted block.
     const std::string body =
-        "\u2248 " + nresultField->text() + "n" + suffix + "<br>\u2248 " + uresultField->text() + "\u03bc" + suffix +
-        "<br>\u2248 " + mresultField->text() + "m" + suffix + "<br>\u2248 " + resultField->text() + suffix +
-        "<br><br>\u2248 " + PnresultField->text() + "n" + unit + "<br>\u2248 " + PuresultField->text() + "\u03bc" +
-        unit + "<br>\u2248 " + PmresultField->text() + "m" + unit + "<br>\u2248 " + PresultField->text() + unit +
-        "<br>";
+        valueMailLines({resultField->text(), mresultField->text(), uresultField->text(), nresultField->text()}, suffix) +
+        "<br>" +
+        valueMailLines({PresultField->text(), PmresultField->text(), PuresultField->text(), PnresultField->text()},
+                       std::string(members_.unitText));
     openMailLink("", subject, body);
 }
 

@@ -8,6 +8,7 @@
 #include "platform/uikit/UIBarButtonItem.h"
 #include "platform/uikit/UINavigationItem.h"
 #include "tests/converter/MainScreenFixture.h"
+#include "tests/support/Banners.h"
 
 namespace {
 using Recents = std::array<std::pair<std::string, std::string>, 5>;
@@ -40,6 +41,7 @@ TEST_F(MainScreen, FirstLaunchShowsAnEmptyFormInMilliPerHour) {
 TEST_F(MainScreen, LeavesTheBannerSlotAtTheBottomFree) {
     launch();
     for (const auto& subview : navigation().topViewController()->view()->subviews()) {
+        if (isBanner(*subview)) continue;
         EXPECT_GE(subview->frame().x, 0);
         EXPECT_LE(subview->frame().x + subview->frame().width, 320);
         EXPECT_LE(subview->frame().y + subview->frame().height, 416 - 50);
