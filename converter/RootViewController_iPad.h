@@ -1,50 +1,38 @@
 #pragma once
 #include <memory>
 
-#include "platform/uikit/UIActionSheet.h"
+#include "converter/MainScreenController.h"
 #include "platform/uikit/UIButton.h"
-#include "platform/uikit/UILabel.h"
-#include "platform/uikit/UISegmentedControl.h"
-#include "platform/uikit/UITextField.h"
-#include "platform/uikit/UITextView.h"
-#include "platform/uikit/UIViewController.h"
 
-// The tablet's main conversion screen, the root of the tablet's navigation stack.
-class RootViewController_iPad : public UIViewController,
-                               public UITextFieldDelegate,
-                               public UITextViewDelegate,
-                               public UIActionSheetDelegate {
+// The tablet's main conversion screen, the root of the tablet's navigation stack. It turns to
+// every orientation and lays its five rate buttons out for it; its note takes several lines; its
+// send sheet hangs from the bar button; its reference pages are the encyclopedia's desktop pages.
+class RootViewController_iPad : public MainScreenController<UITextView> {
 public:
-    void actionEqualPush(NSObject* sender);
-    void actionClear(NSObject* sender);
-    void actionNavigatePre(NSObject* sender);
-    void actionNavigatePreMi(NSObject* sender);
-    void actionNavigatePreHr(NSObject* sender);
-    void actionNavigatePreDy(NSObject* sender);
-    void actionNavigatePreYr(NSObject* sender);
-    void actionNavigate4(NSObject* sender);
-    void actionNavigate(NSObject* sender);
+    RootViewController_iPad() : MainScreenController(BannerLayout::tabletMain) {}
+    ~RootViewController_iPad() override;
+
+    void viewWillAppear(bool animated) override;
+    void viewDidUnload() override;
+    bool shouldAutorotateToInterfaceOrientation(UIInterfaceOrientation orientation) override;
+    void willRotateToInterfaceOrientation(UIInterfaceOrientation orientation, double duration) override;
+    void willAnimateRotationToInterfaceOrientation(UIInterfaceOrientation orientation, double duration) override;
+
+    void actionSend(NSObject* sender) override;
+    void actionClear(NSObject* sender) override;
 
     const OutletTable& outlets() const override;
-    const ActionTable& actions() const override;
+
+protected:
+    std::shared_ptr<UIViewController> makeScreen(Destination destination) override;
+    std::string referenceLink(ReferencePage page, bool japanese) const override;
+    void showDoneSheet() override;
 
 private:
-    std::shared_ptr<UITextView> mapQueryField;
-    std::shared_ptr<UITextField> mailAddressField;
-    std::shared_ptr<UITextField> telNumberField;
-    std::shared_ptr<UITextField> searchQueryField;
-    std::shared_ptr<UITextField> resultField;
-    std::shared_ptr<UITextField> mresultField;
-    std::shared_ptr<UITextField> uresultField;
-    std::shared_ptr<UITextField> nresultField;
-    std::shared_ptr<UITextField> resultpField;
-    std::shared_ptr<UITextField> mresultpField;
-    std::shared_ptr<UITextField> uresultpField;
-    std::shared_ptr<UITextField> nresultpField;
-    std::shared_ptr<UISegmentedControl> mailTypeField;
-    std::shared_ptr<UISegmentedControl> preTypeField;
-    std::shared_ptr<UILabel> intEnLabel;
-    std::shared_ptr<UILabel> intJpLabel;
+    // A column at the right in landscape, rows of three and two below the form in portrait.
+    void layoutRateButtons(UIInterfaceOrientation orientation);
+    void releaseButtons();
+
     std::shared_ptr<UIButton> psButton;
     std::shared_ptr<UIButton> pmButton;
     std::shared_ptr<UIButton> phButton;

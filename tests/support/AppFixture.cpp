@@ -130,8 +130,8 @@ void AppFixture::clear(UITextField& field) {
     processEvents();
 }
 
-void AppFixture::pressReturn(UITextField& field) {
-    QTest::keyClick(QtBackend::widgetFor(field), Qt::Key_Return);
+void AppFixture::pressReturn(UIView& input) {
+    QTest::keyClick(QtBackend::widgetFor(input), Qt::Key_Return);
     processEvents();
 }
 

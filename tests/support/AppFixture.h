@@ -53,7 +53,8 @@ protected:
     void type(UITextField& field, const std::string& text);
     void type(UITextView& view, const std::string& text);
     void clear(UITextField& field);
-    void pressReturn(UITextField& field);
+    // The return key in a single-line field or a multi-line view.
+    void pressReturn(UIView& input);
     void select(UISegmentedControl& control, int index);
     void tapBack();
     void tapRightBarButton();
