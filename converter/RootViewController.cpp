@@ -9,13 +9,18 @@
 #include "platform/foundation/ClassRegistry.h"
 #include "platform/foundation/NSBundle.h"
 #include "platform/links/OutgoingLinks.h"
+#include "saved/Lower4ViewController.h"
+#include "saved/LowerInfoViewController.h"
 
 QV_REGISTER_CLASS(RootViewController);
 
 namespace {
-std::shared_ptr<UIViewController> rateScreen(std::shared_ptr<RateViewController> screen) {
-    if (!screen->initWithNibName(std::string(screen->members().layoutResource), NSBundle::mainBundle())) return nullptr;
-    return screen;
+std::shared_ptr<UIViewController> screen(std::shared_ptr<UIViewController> made, const std::string& layout) {
+    return made->initWithNibName(layout, NSBundle::mainBundle()) ? made : nullptr;
+}
+
+std::shared_ptr<UIViewController> rateScreen(std::shared_ptr<RateViewController> made) {
+    return screen(made, std::string(made->members().layoutResource));
 }
 }  // namespace
 
@@ -61,8 +66,8 @@ std::shared_ptr<UIViewController> RootViewController::makeScreen(Destination des
         case Destination::perHour: return rateScreen(std::make_shared<PreHrViewController>());
         case Destination::perDay: return rateScreen(std::make_shared<PreDyViewController>());
         case Destination::perYear: return rateScreen(std::make_shared<PreYrViewController>());
-        case Destination::favorites:
-        case Destination::info: return nullptr;
+        case Destination::favorites: return screen(std::make_shared<Lower4ViewController>(), "Lower4View");
+        case Destination::info: return screen(std::make_shared<LowerInfoViewController>(), "LowerInfoView");
     }
     return nullptr;
 }

@@ -6,11 +6,12 @@ QV_REGISTER_CLASS(Lower4ViewController);
 
 Lower4ViewController::~Lower4ViewController() {
     releaseOutlets();
-    // The banners are released here, after the fields.
+    tearDown();
 }
 
 void Lower4ViewController::viewDidLoad() {
-    // The banners are installed here, before the base's set-up.
+    installAdBanner(*view());
+    installSecondBanner(*view(), this, interfaceOrientation());
     LowerViewController::viewDidLoad();
     setTitleAndActionButton("Favorites & Recents");
     showStoredRecord(this);
@@ -18,6 +19,6 @@ void Lower4ViewController::viewDidLoad() {
 
 void Lower4ViewController::viewDidUnload() {
     releaseOutlets();
-    // The banners are released here, after the fields.
+    tearDown();
     LowerViewController::viewDidUnload();
 }

@@ -12,9 +12,7 @@ std::string supportSite() {
 }
 }  // namespace
 
-LowerInfoViewController::~LowerInfoViewController() {
-    // The banners are released here.
-}
+LowerInfoViewController::~LowerInfoViewController() { tearDown(); }
 
 void LowerInfoViewController::actionRecent1Exe(NSObject*) { openWebLink("http://" + supportSite()); }
 
@@ -55,13 +53,15 @@ void LowerInfoViewController::actionSend(NSObject*) {
 }
 
 void LowerInfoViewController::viewDidLoad() {
-    // The banners are installed here, before the base's set-up.
+    installAdBanner(*view());
+    installThirdBanner(*view());
+    installSecondBanner(*view(), this, interfaceOrientation());
     LowerViewController::viewDidLoad();
     setTitleAndActionButton("Info");
 }
 
 void LowerInfoViewController::viewDidUnload() {
-    // The banners are released here.
+    tearDown();
     LowerViewController::viewDidUnload();
 }
 

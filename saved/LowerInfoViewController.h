@@ -1,11 +1,13 @@
 #pragma once
+#include "platform/banners/BannerSlot.h"
 #include "saved/LowerViewController.h"
 
 // The phone's information screen, made from the layout resource "LowerInfoView": it opens the
 // maker's support site and store pages and prepares mail to the maker. It shows no data and
 // stores nothing.
-class LowerInfoViewController : public LowerViewController {
+class LowerInfoViewController : public LowerViewController, public BannerSlot {
 public:
+    LowerInfoViewController() : BannerSlot(BannerLayout::phoneInfo) {}
     ~LowerInfoViewController() override;
 
     // The support site, Japanese or English by the language at that moment.

@@ -5,6 +5,8 @@
 #include "converter/PreMiViewController.h"
 #include "converter/PreViewController.h"
 #include "converter/PreYrViewController.h"
+#include "saved/Lower4ViewController.h"
+#include "saved/LowerInfoViewController.h"
 #include "platform/uikit/UIBarButtonItem.h"
 #include "platform/uikit/UINavigationItem.h"
 #include "tests/converter/MainScreenFixture.h"
@@ -267,15 +269,15 @@ TEST_F(MainScreen, RelaunchFindsTheFormAndTheRecentsBack) {
 TEST_F(MainScreen, EachNavigationButtonClosesTheKeyboardAndOpensItsScreen) {
     struct Case {
         const char* button;
-        const std::type_info* screen;  // null: the screen is not built yet, the main screen stays
+        const std::type_info* screen;
     } cases[] = {
         {"\u2192 /s", &typeid(PreViewController)},
         {"\u2192 /min", &typeid(PreMiViewController)},
         {"\u2192 /h", &typeid(PreHrViewController)},
         {"\u2192 /d", &typeid(PreDyViewController)},
         {"\u2192 /y", &typeid(PreYrViewController)},
-        {"Favorites & Recents", nullptr},
-        {"Info", nullptr},
+        {"Favorites & Recents", &typeid(Lower4ViewController)},
+        {"Info", &typeid(LowerInfoViewController)},
     };
     const char* inputNames[] = {"mapQueryField", "mailAddressField", "telNumberField", "searchQueryField"};
     launch();
@@ -287,14 +289,10 @@ TEST_F(MainScreen, EachNavigationButtonClosesTheKeyboardAndOpensItsScreen) {
         ASSERT_TRUE(input.isFirstResponder());
         tap(button(c.button));
         EXPECT_FALSE(keyboardIsUp());
-        if (c.screen) {
-            ASSERT_EQ(navigation().viewControllers().size(), 2u);
-            EXPECT_EQ(typeid(*navigation().topViewController()), *c.screen);
-            EXPECT_EQ(backButtonTitle(), "Top");
-            tapBack();
-        } else {
-            EXPECT_EQ(navigation().viewControllers().size(), 1u);
-        }
+        ASSERT_EQ(navigation().viewControllers().size(), 2u);
+        EXPECT_EQ(typeid(*navigation().topViewController()), *c.screen);
+        EXPECT_EQ(backButtonTitle(), "Top");
+        tapBack();
     }
 }
 

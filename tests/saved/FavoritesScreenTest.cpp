@@ -9,6 +9,7 @@
 #include "platform/uikit/UINavigationItem.h"
 #include "saved/Lower4ViewController.h"
 #include "tests/saved/SavedScreenFixture.h"
+#include "tests/support/Banners.h"
 
 namespace {
 // The eighteen texts of the screen and of the record, in the screen's declaration order:
@@ -138,6 +139,7 @@ TEST_F(FavoritesScreen, ShowsTheStoredRecordOrEmptyFieldsUnderItsTitle) {
 TEST_F(FavoritesScreen, LayoutLeavesTheBannerBandAndTheBottomFree) {
     const auto& view = open().view();
     for (const auto& subview : view->subviews()) {
+        if (isBanner(*subview)) continue;
         const CGRect& frame = subview->frame();
         EXPECT_TRUE(frame.y + frame.height <= 211 || frame.y >= 261) << frame.y;
         EXPECT_LE(frame.y + frame.height, 416 - 50);

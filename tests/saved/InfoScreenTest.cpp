@@ -7,6 +7,7 @@
 #include "platform/uikit/UINavigationItem.h"
 #include "saved/LowerInfoViewController.h"
 #include "tests/saved/SavedScreenFixture.h"
+#include "tests/support/Banners.h"
 
 namespace {
 using BuildSettings::appsSearch;
@@ -54,6 +55,7 @@ TEST_F(InfoScreen, IsTitledInfoAndLeavesTheBannerSlotsFree) {
     EXPECT_EQ(action->systemItem(), UIBarButtonSystemItemAction);
     EXPECT_EQ(action->target(), &screen);
     for (const auto& subview : screen.view()->subviews()) {
+        if (isBanner(*subview)) continue;
         const CGRect& frame = subview->frame();
         EXPECT_GE(frame.y, 50);
         EXPECT_TRUE(frame.y + frame.height <= 344 || frame.y >= 394) << frame.y;
