@@ -14,7 +14,7 @@ constexpr float tabletBannerHeight = 66;
 }  // namespace
 
 ADBannerView::ADBannerView(const CGRect& frame) : UIView(frame), placeholder_(std::make_shared<UILabel>()) {
-    setBackgroundColor("#1c1c1c");
+    setBackgroundColor("#c9d3e3");
     placeholder_->setText("  iAd — advertisement");
     addSubview(placeholder_);
 }
