@@ -1,5 +1,6 @@
 #include "platform/uikit/UINavigationController.h"
 
+#include "platform/uikit/Backend.h"
 #include "platform/uikit/UINavigationBar.h"
 #include "platform/uikit/UINavigationItem.h"
 #include "platform/uikit/UIView.h"
@@ -93,6 +94,9 @@ std::shared_ptr<UIViewController> UINavigationController::popViewControllerAnima
         showTop(animated);
     }
     popped->navigationController_ = nullptr;
+    // The screen may be popping itself from one of its own callbacks: it goes once the current
+    // event is handled, as the platform's autorelease pool lets it go.
+    if (Backend* backend = Backend::current()) backend->performAfterDelay(0, [popped] {});
     return popped;
 }
 
