@@ -10,15 +10,19 @@
 #include "platform/foundation/NSBundle.h"
 #include "platform/links/OutgoingLinks.h"
 #include "platform/uikit/UIBarButtonItem.h"
+#include "saved/Lower4ViewPadController.h"
+#include "saved/LowerInfoViewPadController.h"
 
 QV_REGISTER_CLASS(RootViewController_iPad);
 
 namespace {
+std::shared_ptr<UIViewController> screen(std::shared_ptr<UIViewController> made, const std::string& layout) {
+    return made->initWithNibName(layout, NSBundle::mainBundle()) ? made : nullptr;
+}
+
 // The tablet's rate screens are made from the phone twin's layout name with "Pad" appended.
-std::shared_ptr<UIViewController> rateScreen(std::shared_ptr<RateViewController> screen) {
-    if (!screen->initWithNibName(std::string(screen->members().layoutResource) + "Pad", NSBundle::mainBundle()))
-        return nullptr;
-    return screen;
+std::shared_ptr<UIViewController> rateScreen(std::shared_ptr<RateViewController> made) {
+    return screen(made, std::string(made->members().layoutResource) + "Pad");
 }
 }  // namespace
 
@@ -98,8 +102,8 @@ std::shared_ptr<UIViewController> RootViewController_iPad::makeScreen(Destinatio
         case Destination::perHour: return rateScreen(std::make_shared<PreHrViewPadController>());
         case Destination::perDay: return rateScreen(std::make_shared<PreDyViewPadController>());
         case Destination::perYear: return rateScreen(std::make_shared<PreYrViewPadController>());
-        case Destination::favorites:
-        case Destination::info: return nullptr;
+        case Destination::favorites: return screen(std::make_shared<Lower4ViewPadController>(), "Lower4ViewPad");
+        case Destination::info: return screen(std::make_shared<LowerInfoViewPadController>(), "LowerInfoViewPad");
     }
     return nullptr;
 }

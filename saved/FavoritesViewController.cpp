@@ -264,3 +264,4 @@ const OutletTable& FavoritesViewController<N>::outlets() const {
 }
 
 template class FavoritesViewController<UITextField>;
+template class FavoritesViewController<UITextView>;

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "platform/uikit/UITextField.h"
+#include "platform/uikit/UITextView.h"
 #include "saved/LowerViewController.h"
 
 // The favorites-and-recents screen on either device family: four favorites and five recents,
@@ -115,5 +116,7 @@ private:
     std::shared_ptr<NoteField> recent5mField;
 };
 
-// The phone's notes are text fields; the template is compiled for it in its source file.
+// The phone's notes are single-line text fields, the tablet's multi-line text views; the template
+// is compiled for both in its source file.
 extern template class FavoritesViewController<UITextField>;
+extern template class FavoritesViewController<UITextView>;

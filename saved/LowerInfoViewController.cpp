@@ -3,41 +3,25 @@
 #include "BuildSettings.h"
 #include "platform/foundation/ClassRegistry.h"
 #include "platform/links/OutgoingLinks.h"
+#include "saved/InfoScreenLinks.h"
 
 QV_REGISTER_CLASS(LowerInfoViewController);
 
-namespace {
-std::string supportSite() {
-    return isJapaneseLanguage() ? BuildSettings::supportSiteJa : BuildSettings::supportSiteEn;
-}
-}  // namespace
-
 LowerInfoViewController::~LowerInfoViewController() { tearDown(); }
 
-void LowerInfoViewController::actionRecent1Exe(NSObject*) { openWebLink("http://" + supportSite()); }
+void LowerInfoViewController::actionRecent1Exe(NSObject*) { openSite(supportSite(isJapaneseLanguage())); }
 
-void LowerInfoViewController::actionRecent2Exe(NSObject*) {
-    openMailLink(BuildSettings::supportAddress, "About Quorvane convert 1.1.2", "");
-}
+void LowerInfoViewController::actionRecent2Exe(NSObject*) { mailNoteToMaker(); }
 
-void LowerInfoViewController::actionRecent3Exe(NSObject*) {
-    openWebLink(std::string("http://") + BuildSettings::appsSearch);
-}
+void LowerInfoViewController::actionRecent3Exe(NSObject*) { openSite(BuildSettings::appsSearch); }
 
-void LowerInfoViewController::actionRecent4Exe(NSObject*) {
-    openWebLink(std::string("http://") + BuildSettings::storePage);
-}
+void LowerInfoViewController::actionRecent4Exe(NSObject*) { openSite(BuildSettings::storePage); }
 
-void LowerInfoViewController::sendLink() {
-    openMailLink("", "Quorvane convert", std::string("http://") + BuildSettings::storePage + "<br><br>");
-}
+void LowerInfoViewController::sendLink() { mailAppLink(BuildSettings::storePage); }
 
 void LowerInfoViewController::sendInfo() {
-    const std::string body = "Support : <br>http://" + supportSite() + "<br><br>Contact : <br>" +
-                             BuildSettings::supportAddress + "<br><br>This App Link : <br>http://" +
-                             BuildSettings::storePage + "<br><br>Tovrika Apps Link : <br>http://" +
-                             BuildSettings::appsSearch + "<br><br>";
-    openMailLink("", "Info - Quorvane convert", body);
+    mailInfo(supportSite(isJapaneseLanguage()), BuildSettings::supportAddress, BuildSettings::storePage,
+             BuildSettings::appsSearch);
 }
 
 void LowerInfoViewController::actionSheetDidDismissWithButtonIndex(UIActionSheet* sheet, int buttonIndex) {
@@ -47,8 +31,7 @@ void LowerInfoViewController::actionSheetDidDismissWithButtonIndex(UIActionSheet
 }
 
 void LowerInfoViewController::actionSend(NSObject*) {
-    sendActionSheet_ = std::make_shared<UIActionSheet>("Select action", this, "Cancel", std::nullopt,
-                                                       localizedTitles({"Send Info", "Send This App Link"}));
+    sendActionSheet_ = makeInfoSendSheet(this);
     showInOwnView(sendActionSheet_, sendSheetTag);
 }
 

@@ -35,14 +35,20 @@ void LowerViewController::showRecentSheet(int number) {
 }
 
 void LowerViewController::actionSend(NSObject*) {
-    sendActionSheet_ = std::make_shared<UIActionSheet>("Select action", this, "Cancel", std::nullopt,
-                                                       localizedTitles({"Send Favorites", "Send Recents"}));
+    makeSendSheet();
     showInOwnView(sendActionSheet_, sendSheetTag);
 }
 
-void LowerViewController::actionReset(NSObject*) {
+void LowerViewController::actionReset(NSObject*) { showResetSheet({"Delete Favorites", "Delete Recents"}); }
+
+void LowerViewController::makeSendSheet() {
+    sendActionSheet_ = std::make_shared<UIActionSheet>("Select action", this, "Cancel", std::nullopt,
+                                                       localizedTitles({"Send Favorites", "Send Recents"}));
+}
+
+void LowerViewController::showResetSheet(const std::vector<std::string>& otherTitles) {
     sousaActionSheet_ = std::make_shared<UIActionSheet>("Select action", this, "Cancel", "Reset (Delete All)",
-                                                        localizedTitles({"Delete Favorites", "Delete Recents"}));
+                                                        localizedTitles(otherTitles));
     showInOwnView(sousaActionSheet_, resetSheetTag);
 }
 

@@ -48,6 +48,10 @@ protected:
     // A sheet titled as given whose one button, "OK", only closes it.
     virtual void showConfirmation(const std::string& title);
 
+    // The send sheet of the favorites and the recents, in its slot, not yet shown.
+    void makeSendSheet();
+    // The reset sheet: "Reset (Delete All)" (index 0), then the other buttons, looked up.
+    void showResetSheet(const std::vector<std::string>& otherTitles);
     // The navigation title and a new action bar button that sends actionSend: to the screen.
     void setTitleAndActionButton(const std::string& title);
     // The sheet in the slot gets the black translucent style and the tag, shows in the screen's

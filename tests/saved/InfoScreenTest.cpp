@@ -6,8 +6,8 @@
 #include "platform/uikit/UIBarButtonItem.h"
 #include "platform/uikit/UINavigationItem.h"
 #include "saved/LowerInfoViewController.h"
+#include "tests/saved/InfoScreenMails.h"
 #include "tests/saved/SavedScreenFixture.h"
-#include "tests/support/Banners.h"
 
 namespace {
 using BuildSettings::appsSearch;
@@ -27,23 +27,6 @@ protected:
         chooseSheetButton(index);
         return openedURLs().empty() ? std::string() : openedURLs().back();
     }
-
-    static std::string infoBody(const std::string& supportSite) {
-        return "Support : <br>http://" + supportSite + "<br><br>Contact : <br>" + supportAddress +
-               "<br><br>This App Link : <br>http://" + storePage + "<br><br>Tovrika Apps Link : <br>http://" +
-               appsSearch + "<br><br>";
-    }
-};
-
-struct Language {
-    const char* languages;
-    const char* supportSite;
-    std::vector<std::string> sendButtons;
-} const languages[] = {
-    {"(en)", BuildSettings::supportSiteEn, {"Send Info", "Send This App Link", "Cancel"}},
-    {"(ja)", BuildSettings::supportSiteJa, {"情報を送信", "このアプリのリンクを送信", "Cancel"}},
-    {"(en, ja)", BuildSettings::supportSiteEn, {"Send Info", "Send This App Link", "Cancel"}},
-    {"(ja-JP)", BuildSettings::supportSiteEn, {"情報を送信", "このアプリのリンクを送信", "Cancel"}},
 };
 }  // namespace
 
@@ -75,7 +58,7 @@ TEST_F(InfoScreen, ButtonsOpenTheSupportSiteTheNoteToTheMakerTheAppsSearchAndThe
         EXPECT_EQ(std::vector<std::string>(openedURLs().begin() + before.size(), openedURLs().end()),
                   (std::vector<std::string>{
                                     std::string("http://") + language.supportSite,
-                                    "mailto:" + std::string(supportAddress) + "?subject=About%20Quorvane%20convert%201.1.2&body=",
+                                    noteToMaker,
                                     std::string("http://") + appsSearch,
                                     std::string("http://") + storePage,
                                 }));
@@ -101,8 +84,8 @@ TEST_F(InfoScreen, TheSendSheetMailsTheInformationOrTheAppLink) {
         EXPECT_EQ(openedURLs().size(), before);
         EXPECT_EQ(visibleSheet(), nullptr);
 
-        EXPECT_EQ(sent(0), mailLink("", "Info - Quorvane convert", infoBody(language.supportSite)));
-        EXPECT_EQ(sent(1), mailLink("", "Quorvane convert", std::string("http://") + storePage + "<br><br>"));
+        EXPECT_EQ(sent(0), infoMail(language.supportSite, supportAddress, storePage, appsSearch));
+        EXPECT_EQ(sent(1), appLinkMail(storePage));
         EXPECT_EQ(openedURLs().size(), before + 2);
         quit();
     }
@@ -117,5 +100,5 @@ TEST_F(InfoScreen, TestsTheLanguageAfreshAtEachUse) {
     const std::string japaneseInfo = sent(0);
     EXPECT_EQ(openedURLs()[0], std::string("http://") + BuildSettings::supportSiteEn);
     EXPECT_EQ(openedURLs()[1], std::string("http://") + BuildSettings::supportSiteJa);
-    EXPECT_EQ(japaneseInfo, mailLink("", "Info - Quorvane convert", infoBody(BuildSettings::supportSiteJa)));
+    EXPECT_EQ(japaneseInfo, infoMail(BuildSettings::supportSiteJa, supportAddress, storePage, appsSearch));
 }
