@@ -238,6 +238,12 @@ std::vector<std::string> MainScreenController<NoteView>::sendSheetTitles(bool ja
 }
 
 template <class NoteView>
+std::shared_ptr<UIViewController> MainScreenController<NoteView>::fromLayout(std::shared_ptr<UIViewController> screen,
+                                                                             const std::string& layout) {
+    return screen->initWithNibName(layout, NSBundle::mainBundle()) ? screen : nullptr;
+}
+
+template <class NoteView>
 std::string MainScreenController<NoteView>::localized(const std::string& title) {
     return NSBundle::mainBundle()->localizedStringForKey(title, "", "");
 }

@@ -75,6 +75,9 @@ protected:
 
     // The pushed screen of the device family, made from its layout resource; null when none.
     virtual std::shared_ptr<UIViewController> makeScreen(Destination destination) = 0;
+    // The screen made from the main bundle's layout resource, or null when the bundle has none.
+    static std::shared_ptr<UIViewController> fromLayout(std::shared_ptr<UIViewController> screen,
+                                                        const std::string& layout);
     // The address of a reference page in Japanese or in English.
     virtual std::string referenceLink(ReferencePage page, bool japanese) const = 0;
     // The confirmation after a clear.

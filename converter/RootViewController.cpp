@@ -14,16 +14,6 @@
 
 QV_REGISTER_CLASS(RootViewController);
 
-namespace {
-std::shared_ptr<UIViewController> screen(std::shared_ptr<UIViewController> made, const std::string& layout) {
-    return made->initWithNibName(layout, NSBundle::mainBundle()) ? made : nullptr;
-}
-
-std::shared_ptr<UIViewController> rateScreen(std::shared_ptr<RateViewController> made) {
-    return screen(made, std::string(made->members().layoutResource));
-}
-}  // namespace
-
 void RootViewController::styleSegmentedControls() {
     mailTypeField->setSegmentedControlStyle(UISegmentedControlStyleBezeled);
     preTypeField->setSegmentedControlStyle(UISegmentedControlStyleBezeled);
@@ -60,14 +50,17 @@ void RootViewController::showDoneSheet() {
 }
 
 std::shared_ptr<UIViewController> RootViewController::makeScreen(Destination destination) {
+    auto rateScreen = [](std::shared_ptr<RateViewController> made) {
+        return fromLayout(made, std::string(made->members().layoutResource));
+    };
     switch (destination) {
         case Destination::perSecond: return rateScreen(std::make_shared<PreViewController>());
         case Destination::perMinute: return rateScreen(std::make_shared<PreMiViewController>());
         case Destination::perHour: return rateScreen(std::make_shared<PreHrViewController>());
         case Destination::perDay: return rateScreen(std::make_shared<PreDyViewController>());
         case Destination::perYear: return rateScreen(std::make_shared<PreYrViewController>());
-        case Destination::favorites: return screen(std::make_shared<Lower4ViewController>(), "Lower4View");
-        case Destination::info: return screen(std::make_shared<LowerInfoViewController>(), "LowerInfoView");
+        case Destination::favorites: return fromLayout(std::make_shared<Lower4ViewController>(), "Lower4View");
+        case Destination::info: return fromLayout(std::make_shared<LowerInfoViewController>(), "LowerInfoView");
     }
     return nullptr;
 }

@@ -15,17 +15,6 @@
 
 QV_REGISTER_CLASS(RootViewController_iPad);
 
-namespace {
-std::shared_ptr<UIViewController> screen(std::shared_ptr<UIViewController> made, const std::string& layout) {
-    return made->initWithNibName(layout, NSBundle::mainBundle()) ? made : nullptr;
-}
-
-// The tablet's rate screens are made from the phone twin's layout name with "Pad" appended.
-std::shared_ptr<UIViewController> rateScreen(std::shared_ptr<RateViewController> made) {
-    return screen(made, std::string(made->members().layoutResource) + "Pad");
-}
-}  // namespace
-
 RootViewController_iPad::~RootViewController_iPad() { releaseButtons(); }
 
 void RootViewController_iPad::viewWillAppear(bool animated) {
@@ -96,14 +85,18 @@ void RootViewController_iPad::showDoneSheet() {
 }
 
 std::shared_ptr<UIViewController> RootViewController_iPad::makeScreen(Destination destination) {
+    // The tablet's rate screens are made from the phone twin's layout name with "Pad" appended.
+    auto rateScreen = [](std::shared_ptr<RateViewController> made) {
+        return fromLayout(made, std::string(made->members().layoutResource) + "Pad");
+    };
     switch (destination) {
         case Destination::perSecond: return rateScreen(std::make_shared<PreViewPadController>());
         case Destination::perMinute: return rateScreen(std::make_shared<PreMiViewPadController>());
         case Destination::perHour: return rateScreen(std::make_shared<PreHrViewPadController>());
         case Destination::perDay: return rateScreen(std::make_shared<PreDyViewPadController>());
         case Destination::perYear: return rateScreen(std::make_shared<PreYrViewPadController>());
-        case Destination::favorites: return screen(std::make_shared<Lower4ViewPadController>(), "Lower4ViewPad");
-        case Destination::info: return screen(std::make_shared<LowerInfoViewPadController>(), "LowerInfoViewPad");
+        case Destination::favorites: return fromLayout(std::make_shared<Lower4ViewPadController>(), "Lower4ViewPad");
+        case Destination::info: return fromLayout(std::make_shared<LowerInfoViewPadController>(), "LowerInfoViewPad");
     }
     return nullptr;
 }

@@ -19,6 +19,8 @@ void QtTextViewPeer::syncContent() {
     if (widget_->toPlainText() != text) {
         syncing_ = true;
         widget_->setPlainText(text);
+        // Typing goes on after the text, as in a field.
+        widget_->moveCursor(QTextCursor::End);
         syncing_ = false;
     }
     widget_->setReadOnly(!textView_.isEditable());

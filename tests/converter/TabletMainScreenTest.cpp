@@ -63,6 +63,8 @@ TEST_F(TabletMainScreen, ConvertsLikeThePhoneWithAMultiLineNote) {
     relaunch();
     EXPECT_EQ(note().text(), "first\nsecond");
     EXPECT_EQ(results(), (Texts{"0.012", "12", "12000", "1.2e+07"}));
+    type(note(), "!");
+    EXPECT_EQ(note().text(), "first\nsecond!") << "typing goes on after the restored note";
 }
 
 TEST_F(TabletMainScreen, LaysTheRateButtonsOutForTheOrientation) {
