@@ -5,7 +5,8 @@
 source "$(dirname "$0")/setup.sh"
 quorvane_install
 quorvane_build
-(cd "$QUORVANE_BUILD" && ctest --output-on-failure -j "$(nproc)")
+ctest_log="$QUORVANE_BUILD/ctest.log"
+(cd "$QUORVANE_BUILD" && ctest --output-on-failure -j "$(nproc)") | tee "$ctest_log"
 
 fuzz_build=${QUORVANE_FUZZ_BUILD:-$QUORVANE_ROOT/build-fuzz}
 CC=clang CXX=clang++ cmake -S "$QUORVANE_ROOT" -B "$fuzz_build" -G Ninja -DQUORVANE_FUZZ=ON
@@ -17,3 +18,8 @@ for target in unarchiver defaults_file; do
     -artifact_prefix="$QUORVANE_ROOT/tests/fuzz/regressions/$target/" \
     "$work" "$QUORVANE_ROOT/tests/fuzz/corpus/$target"
 done
+
+# The fuzzers' output comes last; repeat the tests' count as the closing line.
+total=$(sed -n 's/.* tests failed out of \([0-9]*\).*/\1/p' "$ctest_log" | tail -n 1)
+failed=$(sed -n 's/.*, \([0-9]*\) tests failed out of .*/\1/p' "$ctest_log" | tail -n 1)
+echo "tests: $((total - failed)) passed, $failed failed"
