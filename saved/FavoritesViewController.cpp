@@ -118,15 +118,14 @@ void FavoritesViewController<N>::showRecentSheet(int number) {
 
 template <class N>
 void FavoritesViewController<N>::showStoredRecord(NoteDelegate* noteDelegate) {
-    for (int i = 0; i < entryTotal; ++i) {
-        const Entry e = entryAt(i);
-        e.value->setDelegate(this);
-        e.note->setDelegate(noteDelegate);
-        if (i < favoriteCount) {
-            e.value->setKeyboardAppearance(UIKeyboardAppearanceAlert);
-            e.note->setKeyboardAppearance(UIKeyboardAppearanceAlert);
-        }
-    }
+    // Favorites' values, recents' values with favorites' notes, recents' notes; only the eight
+    // favorite fields get the alert keyboard.
+    for (int i = 0; i < favoriteCount; ++i) entryAt(i).value->setDelegate(this);
+    for (int i = 0; i < favoriteCount; ++i) entryAt(i).value->setKeyboardAppearance(UIKeyboardAppearanceAlert);
+    for (int i = favoriteCount; i < entryTotal; ++i) entryAt(i).value->setDelegate(this);
+    for (int i = 0; i < favoriteCount; ++i) entryAt(i).note->setDelegate(noteDelegate);
+    for (int i = 0; i < favoriteCount; ++i) entryAt(i).note->setKeyboardAppearance(UIKeyboardAppearanceAlert);
+    for (int i = favoriteCount; i < entryTotal; ++i) entryAt(i).note->setDelegate(noteDelegate);
     std::shared_ptr<FR4Information> record = FR4InformationManager::instance().newLoadedFR4Information();
     if (!record) record = std::make_shared<FR4Information>();
     for (int i = 0; i < entryTotal; ++i) entryAt(i).value->setText((*record.*recordProperties[i].value)().value_or(""));
@@ -198,12 +197,11 @@ void FavoritesViewController<N>::sendToMyform(Group group, int number) {
 template <class N>
 void FavoritesViewController<N>::deleteEntries(std::initializer_list<Group> groups) {
     dismissFavoriteKeyboards();
-    for (Group group : groups) {
-        for (int n = 1; n <= entryCount(group); ++n) {
-            entry(group, n).value->setText("");
-            entry(group, n).note->setText("");
-        }
-    }
+    // The values of the groups first, then their notes.
+    for (Group group : groups)
+        for (int n = 1; n <= entryCount(group); ++n) entry(group, n).value->setText("");
+    for (Group group : groups)
+        for (int n = 1; n <= entryCount(group); ++n) entry(group, n).note->setText("");
     saveScreen();
     showConfirmation("Done");
 }
