@@ -377,3 +377,27 @@ TEST_F(FavoritesScreen, AnUnloadedViewLetsItsFieldsGoAndReloadsTheStoredRecord) 
     processEvents();
     EXPECT_EQ(shown(), newer);
 }
+
+TEST_F(FavoritesScreen, MailsAndSendsToTheFormDismissTheFavoritesKeyboards) {
+    struct Case {
+        const char* name;
+        const char* opener;  // a button of the screen; null for the action bar button
+        int sheetButton;
+    } cases[] = {
+        {"send favorites", nullptr, 0},
+        {"send recents", nullptr, 1},
+        {"favorite to the form", "Fav 2", 0},
+        {"recent to the form", "Rec 3", 4},
+    };
+    store(sample);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        open();
+        type(field("favorite1mField"), "k");
+        if (c.opener) tap(button(c.opener)); else tapRightBarButton();
+        ASSERT_TRUE(UIResponder::currentFirstResponder() != nullptr) << "opening a sheet keeps the keyboard";
+        chooseSheetButton(c.sheetButton);
+        EXPECT_EQ(UIResponder::currentFirstResponder(), nullptr);
+        if (!isBackOnTheRoot()) tapBack();
+    }
+}
