@@ -179,7 +179,9 @@ TEST_F(MainScreenSheets, ClearEmptiesAndSavesTheFormButKeepsTheSegmentsAndTheRec
     ASSERT_NE(sheet, nullptr);
     EXPECT_EQ(sheet->title(), "Done");
     EXPECT_EQ(sheetButtonTitles(), (Strings{"OK"}));
+    EXPECT_EQ(sheet->destructiveButtonIndex(), 0);
     EXPECT_EQ(sheet->delegate(), nullptr);
+    EXPECT_EQ(sheet->tag(), 0);
     EXPECT_EQ(sheet->actionSheetStyle(), UIActionSheetStyleBlackTranslucent);
     chooseSheetButton(0);
     EXPECT_EQ(visibleSheet(), nullptr);

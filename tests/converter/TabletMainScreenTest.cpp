@@ -68,24 +68,61 @@ TEST_F(TabletMainScreen, ConvertsLikeThePhoneWithAMultiLineNote) {
 }
 
 TEST_F(TabletMainScreen, LaysTheRateButtonsOutForTheOrientation) {
-    struct Case {
-        UIInterfaceOrientation orientation;
-        CGRect py;
-    } cases[] = {
-        {UIInterfaceOrientationLandscapeRight, CGRectMake(830, 580, 150, 50)},
-        {UIInterfaceOrientationPortrait, CGRectMake(426, 843, 200, 80)},
-        {UIInterfaceOrientationLandscapeLeft, CGRectMake(830, 580, 150, 50)},
-        {UIInterfaceOrientationPortraitUpsideDown, CGRectMake(426, 843, 200, 80)},
-    };
-    EXPECT_EQ(rateButton("psButton").frame(), CGRectMake(20, 725, 200, 80));
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.orientation);
-        ASSERT_TRUE(application().rotateToInterfaceOrientation(c.orientation));
-        EXPECT_EQ(rateButton("pyButton").frame(), c.py);
+    const char* names[] = {"psButton", "pmButton", "phButton", "pdButton", "pyButton"};
+    const CGRect landscape[] = {CGRectMake(830, 336, 150, 50), CGRectMake(830, 397, 150, 50),
+                                CGRectMake(830, 458, 150, 50), CGRectMake(830, 519, 150, 50),
+                                CGRectMake(830, 580, 150, 50)};
+    const CGRect portrait[] = {CGRectMake(20, 725, 200, 80), CGRectMake(282, 725, 200, 80),
+                               CGRectMake(548, 725, 200, 80), CGRectMake(136, 843, 200, 80),
+                               CGRectMake(426, 843, 200, 80)};
+    for (auto orientation : {UIInterfaceOrientationLandscapeRight, UIInterfaceOrientationPortrait,
+                             UIInterfaceOrientationLandscapeLeft, UIInterfaceOrientationPortraitUpsideDown}) {
+        SCOPED_TRACE(orientation);
+        ASSERT_TRUE(application().rotateToInterfaceOrientation(orientation));
+        bool isLandscape = orientation == UIInterfaceOrientationLandscapeRight ||
+                           orientation == UIInterfaceOrientationLandscapeLeft;
+        for (int i = 0; i < 5; ++i) EXPECT_EQ(rateButton(names[i]).frame(), isLandscape ? landscape[i] : portrait[i]);
     }
+}
+
+TEST_F(TabletMainScreen, SetsUpLikeThePhoneWithoutStylingTheSegments) {
+    EXPECT_EQ(title(), "Quorvane");
+    EXPECT_EQ(outlet<UISegmentedControl>("mailTypeField").segmentedControlStyle(), UISegmentedControlStylePlain);
+    EXPECT_EQ(outlet<UISegmentedControl>("preTypeField").segmentedControlStyle(), UISegmentedControlStylePlain);
+    EXPECT_EQ(note().keyboardAppearance(), UIKeyboardAppearanceAlert);
+    EXPECT_EQ(note().delegate(), dynamic_cast<UITextViewDelegate*>(navigation().topViewController()));
+    EXPECT_FALSE(outlet<UILabel>("intEnLabel").isHidden());
+    EXPECT_TRUE(outlet<UILabel>("intJpLabel").isHidden());
+    type(field("searchQueryField"), "x");
+    pressReturn(field("searchQueryField"));
+    EXPECT_FALSE(field("searchQueryField").isFirstResponder());
+
+    quit();
+    launch(UIUserInterfaceIdiom::Pad, {"-AppleLanguages", "(ja)"});
+    EXPECT_TRUE(outlet<UILabel>("intEnLabel").isHidden());
+    EXPECT_FALSE(outlet<UILabel>("intJpLabel").isHidden());
+    tapRightBarButton();
+    EXPECT_EQ(sheetButtonTitles(), (std::vector<std::string>{"値をメールで送信", "都内の環境放射線量(Link)",
+                                                             "シーベルト - Wikipedia", "SI接頭辞(一覧) - Wikipedia",
+                                                             "浮動小数点表記 - Weblio", "Cancel"}));
+    chooseSheetButton(5);
+    tap(button("Clear"));
+    EXPECT_EQ(sheetButtonTitles(), (std::vector<std::string>{"Clear", "キャンセル", "Cancel"}));
+    chooseSheetButton(2);
+}
+
+TEST_F(TabletMainScreen, AnUnloadedViewComesBackWithItsButtonsLaidOut) {
+    convert("12", "a", 2, 2);
+    UIViewController* root = navigation().topViewController();
+    tap(rateButton("pdButton"));
     ASSERT_TRUE(application().rotateToInterfaceOrientation(UIInterfaceOrientationLandscapeLeft));
-    EXPECT_EQ(rateButton("psButton").frame(), CGRectMake(830, 336, 150, 50));
-    EXPECT_EQ(rateButton("pdButton").frame(), CGRectMake(830, 519, 150, 50));
+    application().didReceiveMemoryWarning();
+    ASSERT_FALSE(root->isViewLoaded());
+    EXPECT_EQ(root->outletNamed("psButton"), nullptr);
+    EXPECT_EQ(root->outletNamed("mapQueryField"), nullptr);
+    tapBack();
+    EXPECT_EQ(rateButton("pyButton").frame(), CGRectMake(830, 580, 150, 50));
+    EXPECT_EQ(results(), (Texts{"0.012", "12", "12000", "1.2e+07"}));
 }
 
 TEST_F(TabletMainScreen, ComingIntoViewInLandscapeLaysTheButtonsOutBeforeAnyTurn) {
@@ -207,6 +244,8 @@ TEST_F(TabletMainScreen, ClearEmptiesAndSavesTheFormKeepingTheSegmentsAndRecents
     EXPECT_EQ(sheetButtonTitles(), (std::vector<std::string>{"OK"}));
     EXPECT_EQ(done->destructiveButtonIndex(), -1);
     EXPECT_EQ(done->delegate(), nullptr);
+    EXPECT_EQ(done->tag(), 0);
+    EXPECT_EQ(done->actionSheetStyle(), UIActionSheetStyleBlackTranslucent);
     chooseSheetButton(0);
     EXPECT_EQ(visibleSheet(), nullptr);
 
