@@ -1,6 +1,8 @@
 #include "platform/qt/QtWindowPeer.h"
 
+#include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QShortcut>
 #include <QWindowStateChangeEvent>
 
@@ -20,6 +22,28 @@ void turn(int step) {
         if (turnOrder[i] == application.statusBarOrientation()) current = i;
     application.rotateToInterfaceOrientation(turnOrder[(current + step + 4) % 4]);
 }
+
+// Ctrl+Left and Ctrl+Right turn the device wherever the keyboard focus is in the window; a text
+// input would otherwise take them for moving the cursor by words.
+class TurnKeyFilter : public QObject {
+public:
+    explicit TurnKeyFilter(QWidget* window) : QObject(window), window_(window) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) return false;
+        auto* key = static_cast<QKeyEvent*>(event);
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (key->modifiers() != Qt::ControlModifier || !widget || widget->window() != window_) return false;
+        if (key->key() == Qt::Key_Left) turn(1);
+        else if (key->key() == Qt::Key_Right) turn(-1);
+        else return false;
+        return true;
+    }
+
+private:
+    QWidget* window_;
+};
 
 // Minimising the window sends the application to the background, restoring brings it back.
 class WindowStateFilter : public QObject {
@@ -46,10 +70,7 @@ QtWindowPeer::QtWindowPeer(UIWindow& window) : QtViewPeer(window, new QWidget), 
     auto* memoryWarning = new QShortcut(QKeySequence("Ctrl+Shift+M"), widget());
     QObject::connect(memoryWarning, &QShortcut::activated,
                      [] { UIApplication::sharedApplication().didReceiveMemoryWarning(); });
-    auto* turnLeft = new QShortcut(QKeySequence("Ctrl+Left"), widget());
-    QObject::connect(turnLeft, &QShortcut::activated, [] { turn(1); });
-    auto* turnRight = new QShortcut(QKeySequence("Ctrl+Right"), widget());
-    QObject::connect(turnRight, &QShortcut::activated, [] { turn(-1); });
+    qApp->installEventFilter(new TurnKeyFilter(widget()));
 }
 
 void QtWindowPeer::syncContent() {

@@ -94,6 +94,9 @@ bool UIApplication::rotateToInterfaceOrientation(UIInterfaceOrientation orientat
                                                  : CGRectMake(0, 0, shortSide, longSide);
         keyWindow_->setFrame(turned);
         if (auto* navigation = dynamic_cast<UINavigationController*>(root)) navigation->layoutForFrame(turned);
+        // A sheet on screen covers the whole window, also after the turn.
+        for (const auto& sheet : UIActionSheet::visibleSheets())
+            if (sheet->superview() == keyWindow_) sheet->setFrame(turned);
     }
     root->willAnimateRotationToInterfaceOrientation(orientation, rotationDuration);
     root->didRotateFromInterfaceOrientation(from);

@@ -11,8 +11,9 @@ namespace {
 class NavigationContainerView : public UIView {
 public:
     explicit NavigationContainerView(UINavigationController* owner) : owner_(owner) {}
+    // The top screen appears once the container is in a window that shows.
     void didMoveToWindow() override {
-        if (window()) owner_->containerDidMoveToWindow();
+        if (window() && window()->isVisible()) owner_->containerDidMoveToWindow();
     }
 
 private:

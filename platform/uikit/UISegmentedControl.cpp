@@ -40,9 +40,11 @@ bool UISegmentedControl::applyLayoutAttribute(const std::string& name, const std
 void UISegmentedControl::userDidTapSegment(int index) {
     if (!isEnabled() || index < 0 || index >= numberOfSegments()) return;
     if (momentary_) {
+        // The action sees the tapped segment; a momentary control keeps no selection afterwards.
+        selected_ = index;
+        sendActionsForControlEvents(UIControlEventValueChanged);
         selected_ = noSegment;
         setNeedsDisplay();
-        sendActionsForControlEvents(UIControlEventValueChanged);
         return;
     }
     if (index == selected_) return;

@@ -48,9 +48,10 @@ protected:
     // Tells the peer that the view's state changed.
     void setNeedsDisplay();
     virtual void didMoveToWindow() {}
+    // Tells this view and every view below it that their window changed.
+    void notifyMovedToWindow();
 
 private:
-    void notifyMovedToWindow();
 
     CGRect frame_{};
     bool hidden_ = false;

@@ -3,10 +3,12 @@
 #include "platform/uikit/UIApplication.h"
 
 void UIWindow::makeKeyAndVisible() {
+    bool appears = !visible_;
     visible_ = true;
     UIApplication::sharedApplication().setKeyWindow(this);
     peer();
     setNeedsDisplay();
+    if (appears) notifyMovedToWindow();
 }
 
 bool UIWindow::isKeyWindow() const { return UIApplication::sharedApplication().keyWindow() == this; }

@@ -9,6 +9,10 @@
 #include "model/FR4InformationManager.h"
 #include "model/FormInformationManager.h"
 #include "platform/uikit/UINavigationItem.h"
+#include <QTest>
+
+#include "platform/qt/QtBackend.h"
+#include "platform/uikit/UIWindow.h"
 #include "tests/support/AppFixture.h"
 #include "tests/support/Banners.h"
 
@@ -281,4 +285,22 @@ TEST_F(TabletMainScreen, IAdBannerSlidesUpFromBelowTheScreen) {
     EXPECT_EQ(second.frame(), CGRectMake(448, 355, 300, 250));
     ad.adDidFail();
     EXPECT_EQ(ad.frame().y, 1024);
+}
+
+TEST_F(TabletMainScreen, TurnKeysWorkWhileTheKeyboardIsUp) {
+    type(field("telNumberField"), "12");
+    QTest::keyClick(QtBackend::widgetFor(field("telNumberField")), Qt::Key_Left, Qt::ControlModifier);
+    EXPECT_EQ(application().statusBarOrientation(), UIInterfaceOrientationLandscapeLeft);
+    EXPECT_EQ(application().keyWindow()->frame(), CGRectMake(0, 0, 1024, 768));
+    QTest::keyClick(QtBackend::widgetFor(note()), Qt::Key_Right, Qt::ControlModifier);
+    EXPECT_EQ(application().statusBarOrientation(), UIInterfaceOrientationPortrait);
+    EXPECT_EQ(field("telNumberField").text(), "12");
+}
+
+TEST_F(TabletMainScreen, ASheetOnScreenStillCoversTheWindowAfterATurn) {
+    tap(button("Clear"));
+    ASSERT_TRUE(application().rotateToInterfaceOrientation(UIInterfaceOrientationLandscapeRight));
+    EXPECT_EQ(visibleSheet()->frame(), CGRectMake(0, 0, 1024, 768));
+    chooseSheetButton(2);
+    EXPECT_EQ(visibleSheet(), nullptr);
 }

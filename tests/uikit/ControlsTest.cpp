@@ -8,7 +8,11 @@ namespace {
 class ValueChangedCounter : public NSObject {
 public:
     int count = 0;
-    void changed(NSObject*) { ++count; }
+    int seenIndex = -2;
+    void changed(NSObject* sender) {
+        ++count;
+        seenIndex = static_cast<UISegmentedControl*>(sender)->selectedSegmentIndex();
+    }
     const ActionTable& actions() const override {
         static const ActionTable table(nullptr, {ActionTable::action("changed:", &ValueChangedCounter::changed)});
         return table;
@@ -87,6 +91,7 @@ TEST(UISegmentedControl, OnlyAUsersTapSendsItsAction) {
 
     control->setMomentary(true);
     control->userDidTapSegment(3);
+    EXPECT_EQ(counter.seenIndex, 3) << "the action sees the tapped segment";
     EXPECT_EQ(control->selectedSegmentIndex(), -1) << "a momentary control keeps no selection";
     EXPECT_EQ(counter.count, 2);
     control->setSelectedSegmentIndex(9);

@@ -31,6 +31,8 @@ TEST(UINavigationController, ShowsTheTopScreenAndTitlesTheBackButtonFromTheOneBe
     auto root = std::make_shared<RecordingScreen>(log, "root");
     navigation->setRootViewController(root);
     window->addSubview(navigation->view());
+    EXPECT_TRUE(log.empty()) << "nothing appears in a window that does not show";
+    window->makeKeyAndVisible();
     EXPECT_EQ(log, (std::vector<std::string>{"root load", "root appear"}));
     EXPECT_EQ(root->view()->frame(), CGRectMake(0, 64, 320, 416));
 
