@@ -1,5 +1,7 @@
 #include <functional>
 
+#include "platform/ads/ThirdAdNetworkManager.h"
+#include "platform/banners/BannerSlot.h"
 #include "tests/support/AppFixture.h"
 #include "tests/support/Banners.h"
 
@@ -50,6 +52,17 @@ TEST_F(PhoneScreenBanners, IAdTakesTheSlotWhileItHasAnAdAndGivesItBack) {
         EXPECT_EQ(banners.second->frame(), CGRectMake(0, c.secondY, 320, 50));
         EXPECT_EQ(banners.second->adUnitID(), c.adUnit);
         EXPECT_EQ(banners.second->requestCount(), 1);
+        EXPECT_EQ(banners.second->rootViewController(), &screen);
+        EXPECT_EQ(banners.ad->requiredContentSizeIdentifiers(),
+                  std::set<std::string>{ADBannerContentSizeIdentifier320x50});
+        // Added in the order iAd, third, second: each lies above the ones before.
+        std::vector<UIView*> order;
+        for (const auto& subview : screen.view()->subviews())
+            if (isBanner(*subview)) order.push_back(subview.get());
+        std::vector<UIView*> expected{banners.ad};
+        if (banners.third) expected.push_back(banners.third);
+        expected.push_back(banners.second);
+        EXPECT_EQ(order, expected);
         ASSERT_EQ(banners.third != nullptr, c.hasThird);
         if (banners.third) {
             EXPECT_EQ(banners.third->frame(), CGRectMake(0, 0, 320, 50));
@@ -91,4 +104,36 @@ TEST_F(PhoneScreenBanners, BannersLieAboveTheScreensControls) {
         EXPECT_TRUE(bannerSeen);
         if (*opener) tapBack();
     }
+}
+
+TEST_F(PhoneScreenBanners, PhoneScreensKeepThePortraitAndTheirBannerSize) {
+    for (const char* opener : {"", "Favorites & Recents", "Info", "\u2192 /min"}) {
+        SCOPED_TRACE(opener);
+        if (*opener) tap(button(opener));
+        EXPECT_FALSE(application().rotateToInterfaceOrientation(UIInterfaceOrientationLandscapeLeft));
+        EXPECT_EQ(ShownBanners(*navigation().topViewController()->view()).ad->currentContentSizeIdentifier(),
+                  ADBannerContentSizeIdentifier320x50);
+        if (*opener) tapBack();
+    }
+}
+
+TEST_F(PhoneScreenBanners, ScreensWithTheThirdNetworkGiveItThePublisherIdentifier) {
+    ThirdAdNetworkManager::sharedManager().setPublisherId("");
+    tap(button("Info"));
+    EXPECT_EQ(ThirdAdNetworkManager::sharedManager().publisherId(), BuildSettings::adPublisher);
+}
+
+TEST_F(PhoneScreenBanners, TheMainScreenGetsAFreshSetOfBannersAfterAnUnload) {
+    UIViewController* root = navigation().topViewController();
+    ShownBanners(*root->view()).ad->adDidLoad();
+    ASSERT_TRUE(dynamic_cast<BannerSlot*>(root)->bannerIsVisible());
+    tap(button("Info"));
+    application().didReceiveMemoryWarning();
+    ASSERT_FALSE(root->isViewLoaded());
+    tapBack();
+    ShownBanners fresh(*root->view());
+    EXPECT_FALSE(dynamic_cast<BannerSlot*>(root)->bannerIsVisible());
+    EXPECT_EQ(fresh.ad->frame().y, 416);
+    EXPECT_EQ(fresh.second->frame().y, 366);
+    EXPECT_EQ(subviewsOfClass<ADBannerView>(*root->view()).size(), 1u);
 }
