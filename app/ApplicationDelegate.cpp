@@ -13,8 +13,9 @@ bool ApplicationDelegate::applicationDidFinishLaunchingWithOptions(UIApplication
 
 const OutletTable& ApplicationDelegate::outlets() const {
     static const OutletTable table(nullptr, {
-        OutletTable::outlet("window", &ApplicationDelegate::window_),
-        OutletTable::outlet("navigationController", &ApplicationDelegate::navigationController_),
+        OutletTable::property("window", &ApplicationDelegate::setWindow, &ApplicationDelegate::window),
+        OutletTable::property("navigationController", &ApplicationDelegate::setNavigationController,
+                              &ApplicationDelegate::navigationController),
     });
     return table;
 }

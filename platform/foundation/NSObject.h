@@ -60,6 +60,22 @@ public:
                 }};
     }
 
+    // An outlet set and read through the class's own setter and getter.
+    template <class T, class V>
+    static Entry property(std::string name, void (T::*setter)(std::shared_ptr<V>),
+                          const std::shared_ptr<V>& (T::*getter)() const) {
+        return {std::move(name),
+                [setter](NSObject& self, const std::shared_ptr<NSObject>& value) {
+                    auto typed = std::dynamic_pointer_cast<V>(value);
+                    if (value && !typed) return false;
+                    (static_cast<T&>(self).*setter)(std::move(typed));
+                    return true;
+                },
+                [getter](const NSObject& self) -> std::shared_ptr<NSObject> {
+                    return (static_cast<const T&>(self).*getter)();
+                }};
+    }
+
     const Entry* find(const std::string& name) const;
     std::vector<std::string> names() const;
     static const OutletTable& none();
