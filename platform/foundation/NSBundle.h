@@ -13,7 +13,6 @@ public:
     static const NSBundle* mainBundle();
     explicit NSBundle(std::string path);
 
-    const std::string& bundlePath() const { return path_; }
     // The file "<name>.<type>" of the bundle, or empty when there is none.
     std::string pathForResource(const std::string& name, const std::string& type) const;
     // A string of Info.plist, or empty.

@@ -35,7 +35,6 @@ public:
     // Hands the URL to the opener; a null URL opens nothing. True when the opener took it.
     bool openURL(const NSURL* url);
     void setURLOpener(std::shared_ptr<URLOpener> opener) { opener_ = std::move(opener); }
-    URLOpener* urlOpener() const { return opener_.get(); }
 
     // Events of the desktop session, delivered as the platform delivers them.
     void willResignActive();

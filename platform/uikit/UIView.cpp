@@ -74,13 +74,6 @@ UIWindow* UIView::window() const {
     return dynamic_cast<UIWindow*>(const_cast<UIView*>(view));
 }
 
-UIView* UIView::viewWithTag(int tag) {
-    if (tag_ == tag) return this;
-    for (auto& child : subviews_)
-        if (UIView* found = child->viewWithTag(tag)) return found;
-    return nullptr;
-}
-
 void UIView::beginAnimations(const std::string& name, void*) { openAnimations.push_back({name, {}}); }
 
 void UIView::commitAnimations() {

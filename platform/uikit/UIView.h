@@ -30,8 +30,6 @@ public:
     UIView* superview() const { return superview_; }
     const std::vector<std::shared_ptr<UIView>>& subviews() const { return subviews_; }
     UIWindow* window() const;
-    // The first view of this subtree with the tag, this view included.
-    UIView* viewWithTag(int tag);
 
     // Frame changes between these two calls take effect at once and are shown animated.
     static void beginAnimations(const std::string& name, void* context);
@@ -42,7 +40,6 @@ public:
 
     // The peer that draws this view, made when first needed; null without a backend.
     ViewPeer* peer();
-    ViewPeer* existingPeer() const { return peer_.get(); }
 
 protected:
     // Tells the peer that the view's state changed.

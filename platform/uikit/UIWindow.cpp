@@ -10,5 +10,3 @@ void UIWindow::makeKeyAndVisible() {
     setNeedsDisplay();
     if (appears) notifyMovedToWindow();
 }
-
-bool UIWindow::isKeyWindow() const { return UIApplication::sharedApplication().keyWindow() == this; }

@@ -7,7 +7,6 @@ public:
     using UIView::UIView;
 
     void makeKeyAndVisible();
-    bool isKeyWindow() const;
     bool isVisible() const { return visible_; }
 
 private:
