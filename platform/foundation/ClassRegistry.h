@@ -18,7 +18,6 @@ public:
     static ClassRegistry& shared();
 
     void add(const std::string& className, Factory factory);
-    bool contains(const std::string& className) const;
     // A new object of the class, or null when no class of that name is registered.
     std::shared_ptr<NSObject> create(const std::string& className) const;
 

@@ -26,7 +26,6 @@ UIApplication& UIApplication::sharedApplication() {
 }
 
 bool UIApplication::launch(UIUserInterfaceIdiom idiom, const PlistValue::Dictionary& options) {
-    idiom_ = idiom;
     orientation_ = UIInterfaceOrientationPortrait;
     const NSBundle* bundle = NSBundle::mainBundle();
     std::string key = idiom == UIUserInterfaceIdiom::Pad ? "NSMainNibFile~ipad" : "NSMainNibFile";

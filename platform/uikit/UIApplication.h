@@ -27,7 +27,6 @@ public:
     void terminate();
 
     UIApplicationDelegate* delegate() const { return delegate_; }
-    UIUserInterfaceIdiom userInterfaceIdiom() const { return idiom_; }
     UIWindow* keyWindow() const { return keyWindow_; }
     void setKeyWindow(UIWindow* window) { keyWindow_ = window; }
     UIInterfaceOrientation statusBarOrientation() const { return orientation_; }
@@ -51,7 +50,6 @@ private:
 
     std::vector<std::shared_ptr<NSObject>> interfaceObjects_;
     UIApplicationDelegate* delegate_ = nullptr;
-    UIUserInterfaceIdiom idiom_ = UIUserInterfaceIdiom::Phone;
     UIWindow* keyWindow_ = nullptr;
     UIInterfaceOrientation orientation_ = UIInterfaceOrientationPortrait;
     std::shared_ptr<URLOpener> opener_;
