@@ -77,7 +77,9 @@ TEST_F(PhoneScreenBanners, IAdTakesTheSlotWhileItHasAnAdAndGivesItBack) {
         EXPECT_EQ(banners.ad->frame().y, c.slotY);
         EXPECT_EQ(runningAnimation(*banners.ad), "animateAdBannerOn");
         EXPECT_EQ(banners.second->frame().y, c.secondYWhileIAdShows);
-        if (banners.third) EXPECT_TRUE(banners.third->isHidden());
+        if (banners.third) {
+            EXPECT_TRUE(banners.third->isHidden());
+        }
         banners.ad->adDidLoad();
         EXPECT_EQ(banners.ad->frame().y, c.slotY) << "a further ad changes nothing";
         EXPECT_EQ(banners.second->frame().y, c.secondYWhileIAdShows);
@@ -86,7 +88,9 @@ TEST_F(PhoneScreenBanners, IAdTakesTheSlotWhileItHasAnAdAndGivesItBack) {
         EXPECT_EQ(banners.ad->frame().y, c.parkedY);
         EXPECT_EQ(runningAnimation(*banners.ad), "animateAdBannerOff");
         EXPECT_EQ(banners.second->frame().y, c.secondY);
-        if (banners.third) EXPECT_FALSE(banners.third->isHidden());
+        if (banners.third) {
+            EXPECT_FALSE(banners.third->isHidden());
+        }
         if (c.button) tapBack();
     }
 }
