@@ -1,6 +1,7 @@
 #include "converter/PreMiViewController.h"
 #include "converter/PreMiViewPadController.h"
 #include "platform/foundation/NSBundle.h"
+#include "platform/foundation/NSUserDefaults.h"
 #include "tests/support/AppFixture.h"
 #include "tests/support/Banners.h"
 
@@ -124,4 +125,17 @@ TEST_F(RateScreenBanners, AnUnloadedViewGetsAFreshSetOfBannersWhenItLoadsAgain) 
     EXPECT_FALSE(screen.bannerIsVisible());
     EXPECT_EQ(adView(screen).frame().y, 417);
     EXPECT_FALSE(third(screen).isHidden());
+}
+
+TEST_F(RateScreenBanners, TabletInstallsTheSecondNetworksBannerLastAlsoWithoutARecord) {
+    launch(UIUserInterfaceIdiom::Pad);
+    for (bool withRecord : {true, false}) {
+        SCOPED_TRACE(withRecord ? "a record" : "no record");
+        if (!withRecord) NSUserDefaults::standardUserDefaults().setObject(PlistValue::Data{'x'}, "FORM_INFORMATION");
+        auto& screen = push<PreMiViewPadController>("PreMiViewPad");
+        const auto& subviews = screen.view()->subviews();
+        EXPECT_NE(dynamic_cast<ADBannerView*>(subviews.at(subviews.size() - 2).get()), nullptr);
+        EXPECT_NE(dynamic_cast<SecondAdNetworkBannerView*>(subviews.back().get()), nullptr);
+        tapBack();
+    }
 }
