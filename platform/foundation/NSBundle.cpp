@@ -39,6 +39,13 @@ NSBundle::NSBundle(std::string path) : path_(std::move(path)) {
     std::string info = readFile(fs::path(path_) / "Info.plist");
     PlistValue value = PropertyListSerialization::propertyListWithData(PlistValue::Data(info.begin(), info.end()));
     if (const auto* dictionary = value.asDictionary()) info_ = *dictionary;
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(path_, error)) {
+        std::string name = entry.path().filename().string();
+        if (entry.is_directory() && name.size() > lprojSuffix.size() && name.ends_with(lprojSuffix))
+            localizations_.push_back(name.substr(0, name.size() - lprojSuffix.size()));
+    }
+    std::sort(localizations_.begin(), localizations_.end());
 }
 
 std::string NSBundle::pathForResource(const std::string& name, const std::string& type) const {
@@ -54,20 +61,8 @@ std::string NSBundle::infoString(const std::string& key) const {
     return text ? *text : std::string();
 }
 
-std::vector<std::string> NSBundle::localizations() const {
-    std::vector<std::string> languages;
-    std::error_code error;
-    for (const auto& entry : fs::directory_iterator(path_, error)) {
-        std::string name = entry.path().filename().string();
-        if (entry.is_directory() && name.size() > lprojSuffix.size() && name.ends_with(lprojSuffix))
-            languages.push_back(name.substr(0, name.size() - lprojSuffix.size()));
-    }
-    std::sort(languages.begin(), languages.end());
-    return languages;
-}
-
 std::string NSBundle::currentLocalization() const {
-    auto available = localizations();
+    const auto& available = localizations_;
     auto has = [&](const std::string& language) {
         return std::find(available.begin(), available.end(), language) != available.end();
     };

@@ -20,7 +20,7 @@ public:
 
     // The languages the bundle has string tables for, and the one it uses now: the first of the
     // user's preferred languages ("AppleLanguages") that it has, else its development region.
-    std::vector<std::string> localizations() const;
+    const std::vector<std::string>& localizations() const { return localizations_; }
     std::string currentLocalization() const;
     // The translation of the key in the table ("Localizable" when empty) of the current language;
     // a key the table lacks gives the value, or the key itself when the value is empty.
@@ -33,5 +33,7 @@ private:
 
     std::string path_;
     PlistValue::Dictionary info_;
+    // Read once: a bundle's folders do not change while it is in use.
+    std::vector<std::string> localizations_;
     mutable std::map<std::string, std::map<std::string, std::string>> tables_;
 };
