@@ -1,0 +1,19 @@
+#pragma once
+#include <QObject>
+
+class QApplication;
+
+// Ends the process as soon as the first frame is on screen: the first paint of any widget, then
+// the rest of that repaint and its flush, which the queued exit waits for. The process ends with
+// _exit, so that the start-up figure holds no tear-down.
+class FirstFrameExit : public QObject {
+public:
+    static void install(QApplication& application);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    using QObject::QObject;
+    bool painted_ = false;
+};

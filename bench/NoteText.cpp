@@ -1,0 +1,16 @@
+#include "bench/NoteText.h"
+
+std::string noteText(std::size_t bytes) {
+    static const std::string words = "12.5 uSv/h at the east gate, 0.3 mSv over the year; ";
+    std::string text;
+    text.reserve(bytes + words.size());
+    while (text.size() < bytes) text += words;
+    text.resize(bytes);
+    return text;
+}
+
+std::string sizeName(std::size_t bytes) {
+    if (bytes >= 1 << 20) return std::to_string(bytes >> 20) + " MB";
+    if (bytes >= 1 << 10) return std::to_string(bytes >> 10) + " KB";
+    return std::to_string(bytes) + " B";
+}

@@ -1,0 +1,26 @@
+#pragma once
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+// The figures of one benchmark that times the program's path and its floor in turn: each
+// iteration gives one pair. The program's time is the iteration's time; the medians of both and
+// the median of the pairs' ratios go out as counters and as a row of the closing table.
+class PairedSamples {
+public:
+    // The row is named by the measure; the ratio is held against the target.
+    PairedSamples(benchmark::State& state, std::string measure, double targetRatio);
+    void add(double seconds, double floorSeconds);
+    // Sets the counters and the table's row; once the benchmark's loop is done.
+    void report();
+
+    static double median(std::vector<double> values);
+
+private:
+    benchmark::State& state_;
+    std::string measure_;
+    double targetRatio_;
+    std::vector<double> seconds_;
+    std::vector<double> floorSeconds_;
+};

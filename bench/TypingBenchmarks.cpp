@@ -1,0 +1,58 @@
+#include <QTest>
+#include <chrono>
+
+#include "bench/BareWindow.h"
+#include "bench/Benchmarks.h"
+#include "bench/DeviceFamily.h"
+#include "bench/LaunchedApp.h"
+#include "bench/NoteText.h"
+#include "bench/PairedSamples.h"
+#include "bench/ScratchFolder.h"
+
+// A keystroke at the end of the main screen's note, the key and the repaint it asks for, against
+// the same keystroke into a bare widget of the same kind holding the same text. The keys alternate
+// between a letter and backspace, so the text keeps its length.
+namespace {
+constexpr double typingTarget = 1.5;
+constexpr std::size_t noteSizes[] = {1 << 10, 100 << 10, 1 << 20};
+
+double timedKeystroke(QWidget* input, int key) {
+    LaunchedApp::bringToFront(input);
+    auto start = std::chrono::steady_clock::now();
+    QTest::keyClick(input, static_cast<Qt::Key>(key));
+    LaunchedApp::processEvents();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void keystroke(benchmark::State& state, const DeviceFamily& family, std::size_t bytes) {
+    ScratchFolder folder;
+    folder.holdDefaults();
+    LaunchedApp app(family.idiom);
+    const std::string note = noteText(bytes);
+    QWidget* input = LaunchedApp::widget(app.setNote(note));
+    const auto& [x, y, width, height] = family.notePlace;
+    BareWindow bare(family.width, family.height, family.noteKind, QString::fromStdString(note),
+                    QRect(x, y, width, height));
+    bare.window().show();
+    LaunchedApp::processEvents();
+
+    PairedSamples samples(state, std::string("keystroke, ") + family.name + " note, " + sizeName(bytes), typingTarget);
+    int count = 0;
+    for (auto _ : state) {
+        const int key = count++ % 2 ? Qt::Key_Backspace : Qt::Key_A;
+        const double seconds = timedKeystroke(input, key);
+        samples.add(seconds, timedKeystroke(bare.content(), key));
+    }
+    samples.report();
+}
+}  // namespace
+
+void registerTypingBenchmarks() {
+    for (const DeviceFamily& family : deviceFamilies)
+        for (std::size_t bytes : noteSizes)
+            benchmark::RegisterBenchmark(
+                (std::string("keystroke/") + family.name + "/" + sizeName(bytes)).c_str(),
+                [&family, bytes](benchmark::State& state) { keystroke(state, family, bytes); })
+                ->UseManualTime()
+                ->Unit(benchmark::kMillisecond);
+}
