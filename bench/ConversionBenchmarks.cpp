@@ -34,7 +34,7 @@ void conversion(benchmark::State& state, const DeviceFamily& family, std::size_t
     folder.holdDefaults();
     LaunchedApp app(family.idiom);
     app.outlet<UITextField>("telNumberField").setText("12.5");
-    QWidget* note = LaunchedApp::widget(app.setNote(noteText(bytes)));
+    QWidget* note = LaunchedApp::widget(app.setNote(noteText(bytes, family.noteLineBytes)));
     QWidget* equals = app.button("=");
     QTest::mouseClick(equals, Qt::LeftButton);
     LaunchedApp::processEvents();

@@ -1,10 +1,17 @@
 #include "bench/NoteText.h"
 
-std::string noteText(std::size_t bytes) {
+std::string noteText(std::size_t bytes, std::size_t lineBytes) {
     static const std::string words = "12.5 uSv/h at the east gate, 0.3 mSv over the year; ";
     std::string text;
     text.reserve(bytes + words.size());
-    while (text.size() < bytes) text += words;
+    std::size_t lineStart = 0;
+    while (text.size() < bytes) {
+        if (lineBytes && text.size() - lineStart >= lineBytes) {
+            text.back() = '\n';
+            lineStart = text.size();
+        }
+        text += words;
+    }
     text.resize(bytes);
     return text;
 }

@@ -28,7 +28,7 @@ void keystroke(benchmark::State& state, const DeviceFamily& family, std::size_t 
     ScratchFolder folder;
     folder.holdDefaults();
     LaunchedApp app(family.idiom);
-    const std::string note = noteText(bytes);
+    const std::string note = noteText(bytes, family.noteLineBytes);
     QWidget* input = LaunchedApp::widget(app.setNote(note));
     const auto& [x, y, width, height] = family.notePlace;
     BareWindow bare(family.width, family.height, family.noteKind, QString::fromStdString(note),
