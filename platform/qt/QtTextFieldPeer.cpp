@@ -7,15 +7,20 @@
 
 QtTextFieldPeer::QtTextFieldPeer(UITextField& field) : QtViewPeer(field, new QLineEdit), field_(field) {
     widget_ = static_cast<QLineEdit*>(widget());
-    QObject::connect(widget_, &QLineEdit::textEdited,
-                     [this](const QString& text) { field_.userDidEditText(text.toStdString()); });
+    // The field fetches what the user typed when it is read, not on every key.
+    field_.editableText().setSource([this] { return widget_->text().toStdString(); });
+    QObject::connect(widget_, &QLineEdit::textEdited, [this] { field_.userDidEditText(); });
     QObject::connect(widget_, &QLineEdit::returnPressed, [this] { field_.userDidPressReturn(); });
     QtFocusFilter::install(widget_, field_);
 }
 
 void QtTextFieldPeer::syncContent() {
-    QString text = QString::fromStdString(field_.text());
-    if (widget_->text() != text) widget_->setText(text);
+    // Only a text the program set is new to the line edit; what the user typed is in it already.
+    if (shownRevision_ != field_.editableText().revision()) {
+        shownRevision_ = field_.editableText().revision();
+        QString text = QString::fromStdString(field_.text());
+        if (widget_->text() != text) widget_->setText(text);
+    }
     widget_->setPlaceholderText(QString::fromStdString(field_.placeholder()));
     widget_->setEnabled(field_.isEnabled());
     QtFocusFilter::follow(widget_, field_);

@@ -1,4 +1,6 @@
 #pragma once
+#include <optional>
+
 #include "platform/qt/QtViewPeer.h"
 
 class QLineEdit;
@@ -15,4 +17,6 @@ protected:
 private:
     UITextField& field_;
     QLineEdit* widget_;
+    // The revision of the field's text that the line edit shows.
+    std::optional<unsigned> shownRevision_;
 };

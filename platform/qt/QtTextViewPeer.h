@@ -1,4 +1,6 @@
 #pragma once
+#include <optional>
+
 #include "platform/qt/QtViewPeer.h"
 
 class QPlainTextEdit;
@@ -15,4 +17,6 @@ private:
     UITextView& textView_;
     QPlainTextEdit* widget_;
     bool syncing_ = false;
+    // The revision of the view's text that the editor shows.
+    std::optional<unsigned> shownRevision_;
 };

@@ -1,7 +1,7 @@
 #include "platform/uikit/UITextField.h"
 
 void UITextField::setText(std::string text) {
-    text_ = std::move(text);
+    text_.setText(std::move(text));
     setNeedsDisplay();
 }
 
@@ -20,8 +20,6 @@ bool UITextField::applyLayoutAttribute(const std::string& name, const std::strin
     }
     return true;
 }
-
-void UITextField::userDidEditText(std::string text) { text_ = std::move(text); }
 
 void UITextField::userDidPressReturn() {
     auto keepAlive = shared_from_this();

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "platform/uikit/EditableText.h"
 #include "platform/uikit/UIControl.h"
 #include "platform/uikit/UITextFieldDelegate.h"
 #include "platform/uikit/UITextInputTraits.h"
@@ -10,7 +11,7 @@ class UITextField : public UIControl {
 public:
     using UIControl::UIControl;
 
-    const std::string& text() const { return text_; }
+    const std::string& text() const { return text_.text(); }
     void setText(std::string text);
     const std::string& placeholder() const { return placeholder_; }
     void setPlaceholder(std::string placeholder);
@@ -22,15 +23,16 @@ public:
     bool canBecomeFirstResponder() const override { return isEnabled(); }
     bool applyLayoutAttribute(const std::string& name, const std::string& value) override;
 
-    // The user changed the text, or pressed the return key.
-    void userDidEditText(std::string text);
+    // The user changed the text, which the peer holds until it is read, or pressed the return key.
+    void userDidEditText() { text_.userDidEdit(); }
     void userDidPressReturn();
+    EditableText& editableText() { return text_; }
 
 protected:
     void firstResponderDidChange() override { setNeedsDisplay(); }
 
 private:
-    std::string text_;
+    EditableText text_;
     std::string placeholder_;
     UITextFieldDelegate* delegate_ = nullptr;
     UIKeyboardAppearance keyboardAppearance_ = UIKeyboardAppearanceDefault;

@@ -3,7 +3,7 @@
 #include "platform/uikit/LayoutAttributes.h"
 
 void UITextView::setText(std::string text) {
-    text_ = std::move(text);
+    text_.setText(std::move(text));
     setNeedsDisplay();
 }
 
@@ -23,8 +23,8 @@ bool UITextView::applyLayoutAttribute(const std::string& name, const std::string
     return true;
 }
 
-void UITextView::userDidEditText(std::string text) {
-    text_ = std::move(text);
+void UITextView::userDidEditText() {
+    text_.userDidEdit();
     auto keepAlive = shared_from_this();
     if (delegate_) delegate_->textViewDidChange(this);
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "platform/uikit/EditableText.h"
 #include "platform/uikit/UITextInputTraits.h"
 #include "platform/uikit/UITextViewDelegate.h"
 #include "platform/uikit/UIView.h"
@@ -10,7 +11,7 @@ class UITextView : public UIView {
 public:
     using UIView::UIView;
 
-    const std::string& text() const { return text_; }
+    const std::string& text() const { return text_.text(); }
     void setText(std::string text);
     UITextViewDelegate* delegate() const { return delegate_; }
     void setDelegate(UITextViewDelegate* delegate) { delegate_ = delegate; }
@@ -22,13 +23,15 @@ public:
     bool canBecomeFirstResponder() const override { return editable_; }
     bool applyLayoutAttribute(const std::string& name, const std::string& value) override;
 
-    void userDidEditText(std::string text);
+    // The user changed the text, which the peer holds until it is read.
+    void userDidEditText();
+    EditableText& editableText() { return text_; }
 
 protected:
     void firstResponderDidChange() override { setNeedsDisplay(); }
 
 private:
-    std::string text_;
+    EditableText text_;
     UITextViewDelegate* delegate_ = nullptr;
     UIKeyboardAppearance keyboardAppearance_ = UIKeyboardAppearanceDefault;
     bool editable_ = true;
