@@ -1,12 +1,15 @@
 #include "platform/qt/QtTextFieldPeer.h"
 
 #include <QLineEdit>
+#include <limits>
 
 #include "platform/qt/QtFocusFilter.h"
 #include "platform/uikit/UITextField.h"
 
 QtTextFieldPeer::QtTextFieldPeer(UITextField& field) : QtViewPeer(field, new QLineEdit), field_(field) {
     widget_ = static_cast<QLineEdit*>(widget());
+    // A field holds a text of any length; Qt's line edit stops at 32,767 characters unless told.
+    widget_->setMaxLength(std::numeric_limits<int>::max());
     // The field fetches what the user typed when it is read, not on every key.
     field_.editableText().setSource([this] { return widget_->text().toStdString(); });
     QObject::connect(widget_, &QLineEdit::textEdited, [this] { field_.userDidEditText(); });

@@ -108,6 +108,37 @@ TEST_F(MainScreen, ConversionShowsTheFourFormsSavesTheFormAndRecordsNonZeroValue
     }
 }
 
+// Qt's line edit stops at 32,767 characters by default; the note field holds any length, as the
+// tablet's note view does and the stored form may.
+TEST_F(MainScreen, TheNoteFieldKeepsATextPastQtsDefaultLimitWhole) {
+    std::string digits;
+    while (digits.size() < 40000) digits += "0123456789";
+    const std::string limit = digits.substr(0, 32767);
+    const std::string stored = digits.substr(0, 40000);
+
+    launch();
+    {
+        SCOPED_TRACE("pasted up to the limit, then typed past it");
+        retype(field("telNumberField"), "12");
+        pasteAtEnd(field("mapQueryField"), limit);
+        typeAtEnd(field("mapQueryField"), "+ more");
+        tap(button("="));
+        EXPECT_EQ(field("mapQueryField").text(), limit + "+ more");
+        EXPECT_EQ(storedForm()->mapQuery(), limit + "+ more");
+        EXPECT_EQ(recents()[0].second, limit + "+ more");
+    }
+    {
+        SCOPED_TRACE("stored longer by the tablet, then added to on the phone");
+        quit();
+        storeForm("12", "2", "2", stored);
+        launch();
+        typeAtEnd(field("mapQueryField"), "!");
+        tap(button("="));
+        EXPECT_EQ(storedForm()->mapQuery(), stored + "!");
+        EXPECT_EQ(recents()[0].second, stored + "!");
+    }
+}
+
 TEST_F(MainScreen, RecentsShiftInNewestFirstAndSkipARepeatOfTheNewest) {
     FR4Information favorites;
     favorites.setFavorite1("5");

@@ -1,6 +1,7 @@
 #include "tests/support/AppFixture.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -43,6 +44,13 @@ void focus(QWidget* widget) {
     QTest::mouseClick(widget, Qt::LeftButton);
     widget->setFocus(Qt::MouseFocusReason);
     AppFixture::processEvents();
+}
+
+QLineEdit* focusAtEnd(UITextField& field) {
+    auto* edit = static_cast<QLineEdit*>(QtBackend::widgetFor(field));
+    focus(edit);
+    QTest::keyClick(edit, Qt::Key_End);
+    return edit;
 }
 }  // namespace
 
@@ -119,6 +127,18 @@ void AppFixture::type(UITextView& view, const std::string& text) {
     auto* edit = static_cast<QPlainTextEdit*>(QtBackend::widgetFor(view));
     focus(edit);
     QTest::keyClicks(edit, QString::fromStdString(text));
+    processEvents();
+}
+
+void AppFixture::typeAtEnd(UITextField& field, const std::string& text) {
+    QTest::keyClicks(focusAtEnd(field), QString::fromStdString(text));
+    processEvents();
+}
+
+void AppFixture::pasteAtEnd(UITextField& field, const std::string& text) {
+    QLineEdit* edit = focusAtEnd(field);
+    QApplication::clipboard()->setText(QString::fromStdString(text));
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
     processEvents();
 }
 

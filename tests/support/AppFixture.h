@@ -53,6 +53,10 @@ protected:
     void type(UITextField& field, const std::string& text);
     void type(UITextView& view, const std::string& text);
     void clear(UITextField& field);
+    // At the end of the field's text: a click into the field and the End key, then the keys, or
+    // the text through the clipboard with Ctrl+V.
+    void typeAtEnd(UITextField& field, const std::string& text);
+    void pasteAtEnd(UITextField& field, const std::string& text);
     // The return key in a single-line field or a multi-line view.
     void pressReturn(UIView& input);
     void select(UISegmentedControl& control, int index);
