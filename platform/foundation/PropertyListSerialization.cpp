@@ -115,34 +115,42 @@ std::optional<PlistValue> fromNode(plist_t node, int depth) {
     }
 }
 
+// The length of the well-formed UTF-8 sequence of two to four bytes at i, or 0 when there is none.
+std::size_t multiByteLength(const std::string& text, std::size_t i) {
+    auto c = static_cast<unsigned char>(text[i]);
+    std::size_t length = c >= 0xC2 && c < 0xE0 ? 2 : c >= 0xE0 && c < 0xF0 ? 3 : c >= 0xF0 && c < 0xF5 ? 4 : 0;
+    if (length == 0 || i + length > text.size()) return 0;
+    for (std::size_t k = 1; k < length; ++k)
+        if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return 0;
+    auto second = static_cast<unsigned char>(text[i + 1]);
+    // No overlong forms, no surrogates, nothing beyond U+10FFFF.
+    bool outOfRange = (c == 0xE0 && second < 0xA0) || (c == 0xED && second >= 0xA0) ||
+                      (c == 0xF0 && second < 0x90) || (c == 0xF4 && second >= 0x90);
+    return outOfRange ? 0 : length;
+}
+
 // libplist 2.2 takes strings as NUL-terminated UTF-8 and garbles invalid UTF-8 when it writes
 // UTF-16. So each invalid byte and each NUL becomes U+FFFD, and the rest of the text survives.
+// Runs of good text are copied whole.
 std::string writableText(const std::string& text) {
     static const char replacement[] = "\xEF\xBF\xBD";
     std::string out;
     out.reserve(text.size());
+    std::size_t copied = 0;
     std::size_t i = 0;
     while (i < text.size()) {
         auto c = static_cast<unsigned char>(text[i]);
-        std::size_t length = c < 0x80 ? 1 : c >= 0xC2 && c < 0xE0 ? 2 : c >= 0xE0 && c < 0xF0 ? 3
-                           : c >= 0xF0 && c < 0xF5 ? 4 : 0;
-        bool valid = length > 0 && c != 0 && i + length <= text.size();
-        for (std::size_t k = 1; valid && k < length; ++k)
-            valid = (static_cast<unsigned char>(text[i + k]) & 0xC0) == 0x80;
-        if (valid && length >= 3) {
-            auto second = static_cast<unsigned char>(text[i + 1]);
-            // No overlong forms, no surrogates, nothing beyond U+10FFFF.
-            valid = !(c == 0xE0 && second < 0xA0) && !(c == 0xED && second >= 0xA0) &&
-                    !(c == 0xF0 && second < 0x90) && !(c == 0xF4 && second >= 0x90);
-        }
-        if (valid) {
-            out.append(text, i, length);
+        if (c != 0 && c < 0x80) {
+            ++i;
+        } else if (std::size_t length = c ? multiByteLength(text, i) : 0) {
             i += length;
         } else {
+            out.append(text, copied, i - copied);
             out += replacement;
-            ++i;
+            copied = ++i;
         }
     }
+    out.append(text, copied, text.size() - copied);
     return out;
 }
 

@@ -89,6 +89,7 @@ TEST(PropertyListSerialization, TextsAreWrittenAsValidUtf8) {
         {std::string("a\0b", 3), "a\uFFFDb"},
         {"\xce", "\uFFFD"},
         {"\xed\xa0\x80", "\uFFFD\uFFFD\uFFFD"},
+        {"μa\xff≈\xc0\x80z", "μa\uFFFD≈\uFFFD\uFFFDz"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.written);
