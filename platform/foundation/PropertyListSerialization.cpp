@@ -3,7 +3,9 @@
 #include <plist/plist.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -129,36 +131,59 @@ std::size_t multiByteLength(const std::string& text, std::size_t i) {
     return outOfRange ? 0 : length;
 }
 
-// libplist 2.2 takes strings as NUL-terminated UTF-8 and garbles invalid UTF-8 when it writes
-// UTF-16. So each invalid byte and each NUL becomes U+FFFD, and the rest of the text survives.
-// Runs of good text are copied whole.
-std::string writableText(const std::string& text) {
-    static const char replacement[] = "\xEF\xBF\xBD";
-    std::string out;
-    out.reserve(text.size());
-    std::size_t copied = 0;
-    std::size_t i = 0;
+// The end of the run from i on that libplist writes as it is: ASCII but NUL, and well-formed
+// UTF-8 sequences. Eight ASCII bytes are taken at a time.
+std::size_t writableRunEnd(const std::string& text, std::size_t i) {
+    constexpr std::uint64_t highBits = 0x8080808080808080, lowBits = 0x0101010101010101;
     while (i < text.size()) {
+        if (i + 8 <= text.size()) {
+            std::uint64_t word;
+            std::memcpy(&word, text.data() + i, 8);
+            // No byte with its high bit set, and no zero byte.
+            if (((word | ((word - lowBits) & ~word)) & highBits) == 0) {
+                i += 8;
+                continue;
+            }
+        }
         auto c = static_cast<unsigned char>(text[i]);
         if (c != 0 && c < 0x80) {
             ++i;
         } else if (std::size_t length = c ? multiByteLength(text, i) : 0) {
             i += length;
         } else {
-            out.append(text, copied, i - copied);
-            out += replacement;
-            copied = ++i;
+            break;
         }
     }
-    out.append(text, copied, text.size() - copied);
-    return out;
+    return i;
+}
+
+// libplist 2.2 takes strings as NUL-terminated UTF-8 and garbles invalid UTF-8 when it writes
+// UTF-16. So each invalid byte and each NUL becomes U+FFFD, and the rest of the text survives.
+// A text that needs no change is handed over as it is; otherwise the runs between the bad bytes
+// are copied whole into `repaired`.
+const char* writableText(const std::string& text, std::string& repaired) {
+    static const char replacement[] = "\xEF\xBF\xBD";
+    std::size_t end = writableRunEnd(text, 0);
+    if (end == text.size()) return text.c_str();
+    repaired.clear();
+    repaired.reserve(text.size() + 2);
+    std::size_t start = 0;
+    while (end < text.size()) {
+        repaired.append(text, start, end - start);
+        repaired += replacement;
+        start = end + 1;
+        end = writableRunEnd(text, start);
+    }
+    repaired.append(text, start, end - start);
+    return repaired.c_str();
 }
 
 plist_t toNode(const PlistValue& value) {
     if (const auto* b = value.asBool()) return plist_new_bool(*b);
     if (const auto* i = value.asInteger()) return plist_new_uint(static_cast<uint64_t>(*i));
     if (const auto* r = value.asReal()) return plist_new_real(*r);
-    if (const auto* s = value.asString()) return plist_new_string(writableText(*s).c_str());
+    std::string repaired;
+    if (const auto* s = value.asString()) return plist_new_string(writableText(*s, repaired));
     if (const auto* d = value.asData())
         return plist_new_data(reinterpret_cast<const char*>(d->data()), d->size());
     if (const auto* u = value.asUid()) return plist_new_uid(u->value);
@@ -176,7 +201,7 @@ plist_t toNode(const PlistValue& value) {
         for (const auto& [key, item] : *m) {
             plist_t child = toNode(item);
             if (!child) return nullptr;
-            plist_dict_set_item(dictionary.get(), writableText(key).c_str(), child);
+            plist_dict_set_item(dictionary.get(), writableText(key, repaired), child);
         }
         return dictionary.release();
     }

@@ -90,6 +90,7 @@ TEST(PropertyListSerialization, TextsAreWrittenAsValidUtf8) {
         {"\xce", "\uFFFD"},
         {"\xed\xa0\x80", "\uFFFD\uFFFD\uFFFD"},
         {"μa\xff≈\xc0\x80z", "μa\uFFFD≈\uFFFD\uFFFDz"},
+        {std::string("a long ascii\0run of text", 24), "a long ascii\uFFFDrun of text"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.written);
