@@ -18,21 +18,23 @@ void FigureTable::set(const std::string& measure, Row row) {
 
 void FigureTable::print(std::ostream& out) const {
     char line[256];
-    std::snprintf(line, sizeof line, "%-44s %14s %14s %10s %10s  %s\n", "measure", "program", "floor", "vs floor", "target",
+    std::snprintf(line, sizeof line, "%-48s %14s %14s %10s %10s  %s\n", "measure", "program", "floor", "vs floor", "target",
                   "met");
     out << "\n" << line;
     for (const auto& [measure, row] : rows_) {
+        auto show = [&row](char (&text)[32], double value) {
+            if (row.margin)
+                std::snprintf(text, sizeof text, "%+.1f %s", value, row.unit.c_str());
+            else
+                std::snprintf(text, sizeof text, "%.2f", value);
+        };
         char comparison[32];
-        char target[32];
-        if (row.margin) {
-            std::snprintf(comparison, sizeof comparison, "%+.1f %s", row.comparison, row.unit.c_str());
-            std::snprintf(target, sizeof target, "%+.1f %s", row.target, row.unit.c_str());
-        } else {
-            std::snprintf(comparison, sizeof comparison, "%.2f", row.comparison);
-            std::snprintf(target, sizeof target, "%.2f", row.target);
-        }
-        std::snprintf(line, sizeof line, "%-44s %10.2f %-3s %10.2f %-3s %10s %10s  %s\n", measure.c_str(), row.program,
-                      row.unit.c_str(), row.floor, row.unit.c_str(), comparison, target, row.met() ? "yes" : "no");
+        char target[32] = "-";
+        show(comparison, row.comparison);
+        if (row.target) show(target, *row.target);
+        const char* met = !row.target ? "-" : row.comparison <= *row.target ? "yes" : "no";
+        std::snprintf(line, sizeof line, "%-48s %10.2f %-3s %10.2f %-3s %10s %10s  %s\n", measure.c_str(), row.program,
+                      row.unit.c_str(), row.floor, row.unit.c_str(), comparison, target, met);
         out << line;
     }
 }

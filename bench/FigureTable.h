@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -15,10 +16,8 @@ public:
         std::string unit;
         // Program over floor, or with a margin target, program minus floor.
         double comparison = 0;
-        double target = 0;
+        std::optional<double> target;
         bool margin = false;
-
-        bool met() const { return comparison <= target; }
     };
 
     static FigureTable& shared();

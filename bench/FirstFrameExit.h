@@ -4,8 +4,10 @@
 class QApplication;
 
 // Ends the process as soon as the first frame is on screen: the first paint of any widget, then
-// the rest of that repaint and its flush, which the queued exit waits for. The process ends with
-// _exit, so that the start-up figure holds no tear-down.
+// the rest of that repaint and its flush, which the queued exit waits for. With
+// QUORVANE_EXIT_AT=mapped in the environment it ends instead when a window is first shown, that is
+// when the program asks the window system to map it. The process ends with _exit, so that the
+// start-up figure holds no tear-down.
 class FirstFrameExit : public QObject {
 public:
     static void install(QApplication& application);
@@ -14,6 +16,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    using QObject::QObject;
+    explicit FirstFrameExit(QApplication& application);
+    bool atMapping_;
     bool painted_ = false;
 };

@@ -4,7 +4,7 @@
 
 #include "bench/FigureTable.h"
 
-PairedSamples::PairedSamples(benchmark::State& state, std::string measure, double targetRatio)
+PairedSamples::PairedSamples(benchmark::State& state, std::string measure, std::optional<double> targetRatio)
     : state_(state), measure_(std::move(measure)), targetRatio_(targetRatio) {}
 
 void PairedSamples::report() {

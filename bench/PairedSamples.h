@@ -1,6 +1,7 @@
 #pragma once
 #include <benchmark/benchmark.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,8 +10,8 @@
 // the median of the pairs' ratios go out as counters and as a row of the closing table.
 class PairedSamples {
 public:
-    // The row is named by the measure; the ratio is held against the target.
-    PairedSamples(benchmark::State& state, std::string measure, double targetRatio);
+    // The row is named by the measure; the ratio is held against the target, where there is one.
+    PairedSamples(benchmark::State& state, std::string measure, std::optional<double> targetRatio);
     void add(double seconds, double floorSeconds);
     // Sets the counters and the table's row; once the benchmark's loop is done.
     void report();
@@ -20,7 +21,7 @@ public:
 private:
     benchmark::State& state_;
     std::string measure_;
-    double targetRatio_;
+    std::optional<double> targetRatio_;
     std::vector<double> seconds_;
     std::vector<double> floorSeconds_;
 };

@@ -1,5 +1,6 @@
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "bench/Benchmarks.h"
 #include "bench/DeviceFamily.h"
@@ -11,14 +12,26 @@
 #include "model/FormInformationManager.h"
 
 // Start-up as whole processes, the program and its floor started in turn: the program to its first
-// drawn frame against a bare window with a label, and with a large stored note against a bare
-// window that shows the same text in the same kind of input. With the empty store, the peak memory
-// of both goes in the table too.
+// drawn frame, or to its window's mapping, against a bare window with a label ended the same way;
+// with a large stored note, against a bare window that shows the same text in the same kind of
+// input. With the empty store, the peak memory of both goes in the table too.
 namespace {
-constexpr double firstFrameTarget = 1.2;
-constexpr double largeStoreTarget = 2.0;
 constexpr double memoryMarginMiB = 10;
-constexpr std::size_t largeNoteBytes = 10 << 20;
+
+struct StartCase {
+    const char* name;
+    const char* measure;
+    // Ends at the window's mapping rather than at the first frame.
+    bool mapped;
+    std::size_t noteBytes;
+    std::optional<double> target;
+    int iterations;
+};
+const StartCase startCases[] = {
+    {"", "start to first frame", false, 0, 1.2, 20},
+    {"/mapped", "start to window mapped", true, 0, std::nullopt, 20},
+    {"/10MB_note", "start to first frame", false, 10 << 20, 2.0, 3},
+};
 
 std::string programFolder() { return std::filesystem::read_symlink("/proc/self/exe").parent_path().string(); }
 
@@ -53,29 +66,30 @@ bool storeNote(const ScratchFolder& folder, const std::string& note) {
     return stored && stored->mapQuery() == note;
 }
 
-void start(benchmark::State& state, const DeviceFamily& family, std::size_t noteBytes) {
+void start(benchmark::State& state, const DeviceFamily& family, const StartCase& start) {
     ScratchFolder folder;
     std::string noteFile;
-    std::string measure = std::string("start to first frame, ") + family.name;
-    if (noteBytes) {
-        std::string note = noteText(noteBytes);
+    std::string measure = std::string(start.measure) + ", " + family.name;
+    if (start.noteBytes) {
+        std::string note = noteText(start.noteBytes);
         if (!storeNote(folder, note)) {
             state.SkipWithError("the store did not take the note");
             return;
         }
         noteFile = folder.path() + "/note.txt";
         std::ofstream(noteFile, std::ios::binary) << note;
-        measure += ", " + sizeName(noteBytes) + " note stored";
+        measure += ", " + sizeName(start.noteBytes) + " note stored";
     }
-    const std::vector<std::pair<std::string, std::string>> environment{{"XDG_CONFIG_HOME", folder.path()}};
-    PairedSamples samples(state, measure, noteBytes ? largeStoreTarget : firstFrameTarget);
+    const std::vector<std::pair<std::string, std::string>> environment{
+        {"XDG_CONFIG_HOME", folder.path()}, {"QUORVANE_EXIT_AT", start.mapped ? "mapped" : "frame"}};
+    PairedSamples samples(state, measure, start.target);
     std::vector<double> peaks;
     std::vector<double> floorPeaks;
     for (auto _ : state) {
         ProcessRun program = ProcessRun::of(programCommand(family), environment);
         ProcessRun bare = ProcessRun::of(bareCommand(family, noteFile), environment);
         if (program.status != 0 || bare.status != 0) {
-            state.SkipWithError("a started process did not exit cleanly at its first frame");
+            state.SkipWithError("a started process did not exit cleanly where it should end");
             return;
         }
         samples.add(program.seconds, bare.seconds);
@@ -87,23 +101,20 @@ void start(benchmark::State& state, const DeviceFamily& family, std::size_t note
     const double floorPeak = PairedSamples::median(floorPeaks);
     state.counters["peak_MiB"] = peak;
     state.counters["floor_peak_MiB"] = floorPeak;
-    if (!noteBytes)
+    if (!start.noteBytes && !start.mapped)
         FigureTable::shared().set(std::string("peak memory, ") + family.name + ", empty store",
                                   {peak, floorPeak, "MiB", peak - floorPeak, memoryMarginMiB, true});
 }
 }  // namespace
 
 void registerStartBenchmarks() {
-    for (const DeviceFamily& family : deviceFamilies)
-        benchmark::RegisterBenchmark((std::string("start/") + family.name).c_str(),
-                                     [&family](benchmark::State& state) { start(state, family, 0); })
-            ->UseManualTime()
-            ->Unit(benchmark::kMillisecond)
-            ->Iterations(20);
-    for (const DeviceFamily& family : deviceFamilies)
-        benchmark::RegisterBenchmark((std::string("start/") + family.name + "/10MB_note").c_str(),
-                                     [&family](benchmark::State& state) { start(state, family, largeNoteBytes); })
-            ->UseManualTime()
-            ->Unit(benchmark::kMillisecond)
-            ->Iterations(3);
+    for (const StartCase& startCase : startCases)
+        for (const DeviceFamily& family : deviceFamilies)
+            benchmark::RegisterBenchmark((std::string("start/") + family.name + startCase.name).c_str(),
+                                         [&family, &startCase](benchmark::State& state) {
+                                             start(state, family, startCase);
+                                         })
+                ->UseManualTime()
+                ->Unit(benchmark::kMillisecond)
+                ->Iterations(startCase.iterations);
 }
