@@ -3,10 +3,12 @@
 #include <fstream>
 #include <iterator>
 
+#include "bench/BareWindow.h"
 #include "bench/Benchmarks.h"
 #include "bench/DeviceFamily.h"
 #include "bench/DurableWrite.h"
 #include "bench/LaunchedApp.h"
+#include "bench/NoteBenchmarks.h"
 #include "bench/NoteText.h"
 #include "bench/PairedSamples.h"
 #include "bench/ScratchFolder.h"
@@ -14,7 +16,8 @@
 // One conversion through the widgets: a click on "=", which saves the form and the recents, and
 // the repaint it asks for; against two atomic, synced writes of the bytes the store then holds.
 // Before each, untimed, the note is edited and put back as it was, so the program reads a text the
-// user typed and the recents keep their one entry.
+// user typed and the recents keep their one entry. Beside them, the note's part alone: a bare Qt
+// widget of the note's kind with the same text losing the keyboard, as the note does on "=".
 namespace {
 constexpr std::size_t noteSizes[] = {0, 1 << 10, 100 << 10, 1 << 20};
 
@@ -34,7 +37,12 @@ void conversion(benchmark::State& state, const DeviceFamily& family, std::size_t
     folder.holdDefaults();
     LaunchedApp app(family.idiom);
     app.outlet<UITextField>("telNumberField").setText("12.5");
-    QWidget* note = LaunchedApp::widget(app.setNote(noteText(bytes, family.noteLineBytes)));
+    const std::string text = noteText(bytes, family.noteLineBytes);
+    QWidget* note = LaunchedApp::widget(app.setNote(text));
+    const auto& [x, y, width, height] = family.notePlace;
+    BareWindow bare(family.width, family.height, family.noteKind, QString::fromStdString(text),
+                    QRect(x, y, width, height));
+    bare.window().show();
     QWidget* equals = app.button("=");
     QTest::mouseClick(equals, Qt::LeftButton);
     LaunchedApp::processEvents();
@@ -61,17 +69,15 @@ void conversion(benchmark::State& state, const DeviceFamily& family, std::size_t
             return;
         }
         samples.add(program, seconds(start));
+
+        LaunchedApp::bringToFront(bare.content());
+        start = std::chrono::steady_clock::now();
+        bare.content()->clearFocus();
+        LaunchedApp::processEvents();
+        samples.addBareInput(seconds(start));
     }
     samples.report();
 }
 }  // namespace
 
-void registerConversionBenchmarks() {
-    for (const DeviceFamily& family : deviceFamilies)
-        for (std::size_t bytes : noteSizes)
-            benchmark::RegisterBenchmark(
-                (std::string("conversion/") + family.name + "/" + (bytes ? sizeName(bytes) : "no note")).c_str(),
-                [&family, bytes](benchmark::State& state) { conversion(state, family, bytes); })
-                ->UseManualTime()
-                ->Unit(benchmark::kMillisecond);
-}
+void registerConversionBenchmarks() { registerPerFamilyAndNote("conversion", noteSizes, conversion); }

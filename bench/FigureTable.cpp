@@ -17,9 +17,10 @@ void FigureTable::set(const std::string& measure, Row row) {
 }
 
 void FigureTable::print(std::ostream& out) const {
+    if (rows_.empty()) return;
     char line[256];
-    std::snprintf(line, sizeof line, "%-48s %14s %14s %10s %10s  %s\n", "measure", "program", "floor", "vs floor", "target",
-                  "met");
+    std::snprintf(line, sizeof line, "%-48s %14s %14s %10s %10s  %-3s %14s\n", "measure", "program", "floor", "vs floor",
+                  "target", "met", "bare input");
     out << "\n" << line;
     for (const auto& [measure, row] : rows_) {
         auto show = [&row](char (&text)[32], double value) {
@@ -33,8 +34,10 @@ void FigureTable::print(std::ostream& out) const {
         show(comparison, row.comparison);
         if (row.target) show(target, *row.target);
         const char* met = !row.target ? "-" : row.comparison <= *row.target ? "yes" : "no";
-        std::snprintf(line, sizeof line, "%-48s %10.2f %-3s %10.2f %-3s %10s %10s  %s\n", measure.c_str(), row.program,
-                      row.unit.c_str(), row.floor, row.unit.c_str(), comparison, target, met);
+        char bareInput[32] = "-";
+        if (row.bareInput) std::snprintf(bareInput, sizeof bareInput, "%.2f %s", *row.bareInput, row.unit.c_str());
+        std::snprintf(line, sizeof line, "%-48s %10.2f %-3s %10.2f %-3s %10s %10s  %-3s %14s\n", measure.c_str(),
+                      row.program, row.unit.c_str(), row.floor, row.unit.c_str(), comparison, target, met, bareInput);
         out << line;
     }
 }

@@ -18,6 +18,9 @@ public:
         double comparison = 0;
         std::optional<double> target;
         bool margin = false;
+        // What a bare Qt widget of the same kind with the same text takes for the input's part of
+        // the program's path, where Qt's own cost of a long text bounds it.
+        std::optional<double> bareInput;
     };
 
     static FigureTable& shared();

@@ -19,5 +19,5 @@ std::string noteText(std::size_t bytes, std::size_t lineBytes) {
 std::string sizeName(std::size_t bytes) {
     if (bytes >= 1 << 20) return std::to_string(bytes >> 20) + " MB";
     if (bytes >= 1 << 10) return std::to_string(bytes >> 10) + " KB";
-    return std::to_string(bytes) + " B";
+    return bytes ? std::to_string(bytes) + " B" : "no note";
 }

@@ -6,5 +6,5 @@
 // lines of about that many bytes. ASCII, so that the store keeps it in as many bytes (a binary
 // property list holds other texts as UTF-16).
 std::string noteText(std::size_t bytes, std::size_t lineBytes = 0);
-// "1 KB", "100 KB", "1 MB", "10 MB" for the sizes the benchmarks use.
+// "no note", "1 KB", "100 KB", "1 MB", "10 MB" for the sizes the benchmarks use.
 std::string sizeName(std::size_t bytes);

@@ -18,7 +18,12 @@ void PairedSamples::report() {
     state_.counters["median_ms"] = ms;
     state_.counters["floor_ms"] = floorMs;
     state_.counters["ratio"] = ratio;
-    FigureTable::shared().set(measure_, FigureTable::Row{ms, floorMs, "ms", ratio, targetRatio_});
+    FigureTable::Row row{ms, floorMs, "ms", ratio, targetRatio_};
+    if (!bareInputSeconds_.empty()) {
+        row.bareInput = median(bareInputSeconds_) * 1e3;
+        state_.counters["bare_input_ms"] = *row.bareInput;
+    }
+    FigureTable::shared().set(measure_, row);
 }
 
 void PairedSamples::add(double seconds, double floorSeconds) {

@@ -13,6 +13,8 @@ public:
     // The row is named by the measure; the ratio is held against the target, where there is one.
     PairedSamples(benchmark::State& state, std::string measure, std::optional<double> targetRatio);
     void add(double seconds, double floorSeconds);
+    // The time a bare widget takes for the input's part of the program's path, this iteration.
+    void addBareInput(double seconds) { bareInputSeconds_.push_back(seconds); }
     // Sets the counters and the table's row; once the benchmark's loop is done.
     void report();
 
@@ -24,4 +26,5 @@ private:
     std::optional<double> targetRatio_;
     std::vector<double> seconds_;
     std::vector<double> floorSeconds_;
+    std::vector<double> bareInputSeconds_;
 };

@@ -5,6 +5,7 @@
 #include "bench/Benchmarks.h"
 #include "bench/DeviceFamily.h"
 #include "bench/LaunchedApp.h"
+#include "bench/NoteBenchmarks.h"
 #include "bench/NoteText.h"
 #include "bench/PairedSamples.h"
 #include "bench/ScratchFolder.h"
@@ -47,12 +48,4 @@ void keystroke(benchmark::State& state, const DeviceFamily& family, std::size_t 
 }
 }  // namespace
 
-void registerTypingBenchmarks() {
-    for (const DeviceFamily& family : deviceFamilies)
-        for (std::size_t bytes : noteSizes)
-            benchmark::RegisterBenchmark(
-                (std::string("keystroke/") + family.name + "/" + sizeName(bytes)).c_str(),
-                [&family, bytes](benchmark::State& state) { keystroke(state, family, bytes); })
-                ->UseManualTime()
-                ->Unit(benchmark::kMillisecond);
-}
+void registerTypingBenchmarks() { registerPerFamilyAndNote("keystroke", noteSizes, keystroke); }

@@ -1,0 +1,13 @@
+#include "bench/NoteBenchmarks.h"
+
+#include "bench/NoteText.h"
+
+void registerPerFamilyAndNote(const std::string& name, std::span<const std::size_t> noteSizes,
+                              void (*run)(benchmark::State&, const DeviceFamily&, std::size_t)) {
+    for (const DeviceFamily& family : deviceFamilies)
+        for (std::size_t bytes : noteSizes)
+            benchmark::RegisterBenchmark((name + "/" + family.name + "/" + sizeName(bytes)).c_str(),
+                                         [&family, bytes, run](benchmark::State& state) { run(state, family, bytes); })
+                ->UseManualTime()
+                ->Unit(benchmark::kMillisecond);
+}
