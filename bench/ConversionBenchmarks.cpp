@@ -3,7 +3,6 @@
 #include <fstream>
 #include <iterator>
 
-#include "bench/BareWindow.h"
 #include "bench/Benchmarks.h"
 #include "bench/DeviceFamily.h"
 #include "bench/DurableWrite.h"
@@ -39,10 +38,7 @@ void conversion(benchmark::State& state, const DeviceFamily& family, std::size_t
     app.outlet<UITextField>("telNumberField").setText("12.5");
     const std::string text = noteText(bytes, family.noteLineBytes);
     QWidget* note = LaunchedApp::widget(app.setNote(text));
-    const auto& [x, y, width, height] = family.notePlace;
-    BareWindow bare(family.width, family.height, family.noteKind, QString::fromStdString(text),
-                    QRect(x, y, width, height));
-    bare.window().show();
+    auto bare = showBareNote(family, text);
     QWidget* equals = app.button("=");
     QTest::mouseClick(equals, Qt::LeftButton);
     LaunchedApp::processEvents();
@@ -70,9 +66,9 @@ void conversion(benchmark::State& state, const DeviceFamily& family, std::size_t
         }
         samples.add(program, seconds(start));
 
-        LaunchedApp::bringToFront(bare.content());
+        LaunchedApp::bringToFront(bare->content());
         start = std::chrono::steady_clock::now();
-        bare.content()->clearFocus();
+        bare->content()->clearFocus();
         LaunchedApp::processEvents();
         samples.addBareInput(seconds(start));
     }

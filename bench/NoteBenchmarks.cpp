@@ -11,3 +11,11 @@ void registerPerFamilyAndNote(const std::string& name, std::span<const std::size
                 ->UseManualTime()
                 ->Unit(benchmark::kMillisecond);
 }
+
+std::unique_ptr<BareWindow> showBareNote(const DeviceFamily& family, const std::string& text) {
+    const auto& [x, y, width, height] = family.notePlace;
+    auto bare = std::make_unique<BareWindow>(family.width, family.height, family.noteKind,
+                                             QString::fromStdString(text), QRect(x, y, width, height));
+    bare->window().show();
+    return bare;
+}

@@ -2,12 +2,18 @@
 #include <benchmark/benchmark.h>
 
 #include <cstddef>
+#include <memory>
 #include <span>
 #include <string>
 
+#include "bench/BareWindow.h"
 #include "bench/DeviceFamily.h"
 
 // Registers the benchmark once for each device family and note size, named
 // "<name>/<family>/<size>", with the time of the program's path as each iteration's time.
 void registerPerFamilyAndNote(const std::string& name, std::span<const std::size_t> noteSizes,
                               void (*run)(benchmark::State&, const DeviceFamily&, std::size_t));
+
+// A bare window of the family's screen with a widget of its note's kind holding the text at the
+// note's place, shown.
+std::unique_ptr<BareWindow> showBareNote(const DeviceFamily& family, const std::string& text);

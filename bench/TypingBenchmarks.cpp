@@ -1,7 +1,6 @@
 #include <QTest>
 #include <chrono>
 
-#include "bench/BareWindow.h"
 #include "bench/Benchmarks.h"
 #include "bench/DeviceFamily.h"
 #include "bench/LaunchedApp.h"
@@ -31,10 +30,7 @@ void keystroke(benchmark::State& state, const DeviceFamily& family, std::size_t 
     LaunchedApp app(family.idiom);
     const std::string note = noteText(bytes, family.noteLineBytes);
     QWidget* input = LaunchedApp::widget(app.setNote(note));
-    const auto& [x, y, width, height] = family.notePlace;
-    BareWindow bare(family.width, family.height, family.noteKind, QString::fromStdString(note),
-                    QRect(x, y, width, height));
-    bare.window().show();
+    auto bare = showBareNote(family, note);
     LaunchedApp::processEvents();
 
     PairedSamples samples(state, std::string("keystroke, ") + family.name + " note, " + sizeName(bytes), typingTarget);
@@ -42,7 +38,7 @@ void keystroke(benchmark::State& state, const DeviceFamily& family, std::size_t 
     for (auto _ : state) {
         const int key = count++ % 2 ? Qt::Key_Backspace : Qt::Key_A;
         const double seconds = timedKeystroke(input, key);
-        samples.add(seconds, timedKeystroke(bare.content(), key));
+        samples.add(seconds, timedKeystroke(bare->content(), key));
     }
     samples.report();
 }
