@@ -3,14 +3,13 @@
 #include <plist/plist.h>
 
 #include <algorithm>
-#include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <limits>
 #include <memory>
 #include <optional>
 
 #include "platform/foundation/BinaryPropertyListReader.h"
+#include "platform/foundation/BinaryPropertyListWriter.h"
 
 namespace {
 // Deeper nesting than this is no property list of ours; refusing it keeps the conversion's
@@ -22,7 +21,7 @@ struct NodeDeleter {
 };
 using Node = std::unique_ptr<void, NodeDeleter>;
 
-// XML through libplist; binary input goes to BinaryPropertyListReader.
+// XML is read through libplist; binary input goes to BinaryPropertyListReader.
 std::optional<PlistValue> fromNode(plist_t node, int depth);
 
 std::optional<PlistValue> fromArray(plist_t node, int depth) {
@@ -116,97 +115,6 @@ std::optional<PlistValue> fromNode(plist_t node, int depth) {
             return std::nullopt;
     }
 }
-
-// The length of the well-formed UTF-8 sequence of two to four bytes at i, or 0 when there is none.
-std::size_t multiByteLength(const std::string& text, std::size_t i) {
-    auto c = static_cast<unsigned char>(text[i]);
-    std::size_t length = c >= 0xC2 && c < 0xE0 ? 2 : c >= 0xE0 && c < 0xF0 ? 3 : c >= 0xF0 && c < 0xF5 ? 4 : 0;
-    if (length == 0 || i + length > text.size()) return 0;
-    for (std::size_t k = 1; k < length; ++k)
-        if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return 0;
-    auto second = static_cast<unsigned char>(text[i + 1]);
-    // No overlong forms, no surrogates, nothing beyond U+10FFFF.
-    bool outOfRange = (c == 0xE0 && second < 0xA0) || (c == 0xED && second >= 0xA0) ||
-                      (c == 0xF0 && second < 0x90) || (c == 0xF4 && second >= 0x90);
-    return outOfRange ? 0 : length;
-}
-
-// The end of the run from i on that libplist writes as it is: ASCII but NUL, and well-formed
-// UTF-8 sequences. Eight ASCII bytes are taken at a time.
-std::size_t writableRunEnd(const std::string& text, std::size_t i) {
-    constexpr std::uint64_t highBits = 0x8080808080808080, lowBits = 0x0101010101010101;
-    while (i < text.size()) {
-        if (i + 8 <= text.size()) {
-            std::uint64_t word;
-            std::memcpy(&word, text.data() + i, 8);
-            // No byte with its high bit set, and no zero byte.
-            if (((word | ((word - lowBits) & ~word)) & highBits) == 0) {
-                i += 8;
-                continue;
-            }
-        }
-        auto c = static_cast<unsigned char>(text[i]);
-        if (c != 0 && c < 0x80) {
-            ++i;
-        } else if (std::size_t length = c ? multiByteLength(text, i) : 0) {
-            i += length;
-        } else {
-            break;
-        }
-    }
-    return i;
-}
-
-// libplist 2.2 takes strings as NUL-terminated UTF-8 and garbles invalid UTF-8 when it writes
-// UTF-16. So each invalid byte and each NUL becomes U+FFFD, and the rest of the text survives.
-// A text that needs no change is handed over as it is; otherwise the runs between the bad bytes
-// are copied whole into `repaired`.
-const char* writableText(const std::string& text, std::string& repaired) {
-    static const char replacement[] = "\xEF\xBF\xBD";
-    std::size_t end = writableRunEnd(text, 0);
-    if (end == text.size()) return text.c_str();
-    repaired.clear();
-    repaired.reserve(text.size() + 2);
-    std::size_t start = 0;
-    while (end < text.size()) {
-        repaired.append(text, start, end - start);
-        repaired += replacement;
-        start = end + 1;
-        end = writableRunEnd(text, start);
-    }
-    repaired.append(text, start, end - start);
-    return repaired.c_str();
-}
-
-plist_t toNode(const PlistValue& value) {
-    if (const auto* b = value.asBool()) return plist_new_bool(*b);
-    if (const auto* i = value.asInteger()) return plist_new_uint(static_cast<uint64_t>(*i));
-    if (const auto* r = value.asReal()) return plist_new_real(*r);
-    std::string repaired;
-    if (const auto* s = value.asString()) return plist_new_string(writableText(*s, repaired));
-    if (const auto* d = value.asData())
-        return plist_new_data(reinterpret_cast<const char*>(d->data()), d->size());
-    if (const auto* u = value.asUid()) return plist_new_uid(u->value);
-    if (const auto* a = value.asArray()) {
-        Node array(plist_new_array());
-        for (const auto& item : *a) {
-            plist_t child = toNode(item);
-            if (!child) return nullptr;
-            plist_array_append_item(array.get(), child);
-        }
-        return array.release();
-    }
-    if (const auto* m = value.asDictionary()) {
-        Node dictionary(plist_new_dict());
-        for (const auto& [key, item] : *m) {
-            plist_t child = toNode(item);
-            if (!child) return nullptr;
-            plist_dict_set_item(dictionary.get(), writableText(key, repaired), child);
-        }
-        return dictionary.release();
-    }
-    return nullptr;
-}
 }  // namespace
 
 PlistValue PropertyListSerialization::propertyListWithData(const PlistValue::Data& data) {
@@ -224,13 +132,5 @@ PlistValue PropertyListSerialization::propertyListWithData(const PlistValue::Dat
 }
 
 PlistValue::Data PropertyListSerialization::dataWithPropertyList(const PlistValue& value) {
-    Node root(toNode(value));
-    if (!root) return {};
-    char* bytes = nullptr;
-    uint32_t length = 0;
-    plist_to_bin(root.get(), &bytes, &length);
-    if (!bytes) return {};
-    PlistValue::Data data(bytes, bytes + length);
-    plist_to_bin_free(bytes);
-    return data;
+    return BinaryPropertyListWriter::write(value);
 }

@@ -2,8 +2,9 @@
 #include "platform/foundation/PlistValue.h"
 
 // Property lists to and from bytes: binary and XML are read (told apart by the first bytes),
-// binary is written. libplist reads XML and writes binary; binary input is read by
-// BinaryPropertyListReader, which checks what libplist 2.2 does not.
+// binary is written. libplist reads XML; binary is read by BinaryPropertyListReader, which checks
+// what libplist 2.2 does not, and written by BinaryPropertyListWriter, which copies texts whole
+// where libplist 2.2 walks them byte by byte.
 class PropertyListSerialization {
 public:
     // The value the bytes hold, or null when they are not a property list this layer can hold.

@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <plist/plist.h>
+
+#include <cstdlib>
 
 #include "platform/foundation/OpenStepPropertyList.h"
 #include "platform/foundation/PropertyListSerialization.h"
@@ -21,6 +24,38 @@ TEST(PropertyListSerialization, BinaryRoundTripKeepsEveryKind) {
     auto data = PropertyListSerialization::dataWithPropertyList(value);
     EXPECT_EQ(std::string(data.begin(), data.begin() + 8), "bplist00");
     EXPECT_EQ(PropertyListSerialization::propertyListWithData(data), value);
+}
+
+// libplist's binary reader, through its XML writer, as a second reader of what is written: counts
+// from 15 on, two-byte references, four-byte offsets, every integer width, UTF-16 with a pair.
+TEST(PropertyListSerialization, BinaryIsReadAlikeByAnotherReader) {
+    Array many;
+    for (int i = 0; i < 300; ++i) many.push_back(i % 2 ? PlistValue(i) : PlistValue("item " + std::to_string(i)));
+    PlistValue value(Dict{
+        {"widths", Array{0, 255, 256, 65536, std::int64_t{1} << 32, std::int64_t{-1}}},
+        {"fifteen", "fifteen letters"},
+        {"long", std::string(70000, 'a') + "z"},
+        {"utf16", "μ ≈ 😀, fifteen or more units"},
+        {"data", PlistValue::Data(20, 0xAB)},
+        {"uid", PlistValue::Uid{300}},
+        {"many", many},
+        {"half", 0.5},
+        {"nested", Dict{{"no", false}, {"empty", Array{}}}},
+    });
+    auto data = PropertyListSerialization::dataWithPropertyList(value);
+    EXPECT_EQ(PropertyListSerialization::propertyListWithData(data), value);
+
+    plist_t root = nullptr;
+    plist_from_bin(reinterpret_cast<const char*>(data.data()), static_cast<uint32_t>(data.size()), &root);
+    ASSERT_NE(root, nullptr);
+    char* xml = nullptr;
+    uint32_t length = 0;
+    plist_to_xml(root, &xml, &length);
+    plist_free(root);
+    ASSERT_NE(xml, nullptr);
+    PlistValue::Data xmlData(xml, xml + length);
+    std::free(xml);
+    EXPECT_EQ(PropertyListSerialization::propertyListWithData(xmlData), value);
 }
 
 TEST(PropertyListSerialization, ReadsXmlAndRefusesWhatIsNoPropertyList) {

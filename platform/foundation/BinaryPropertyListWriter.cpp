@@ -1,0 +1,199 @@
+#include "platform/foundation/BinaryPropertyListWriter.h"
+
+#include <cstring>
+#include <string_view>
+#include <variant>
+
+namespace {
+// The length of the well-formed UTF-8 sequence of two to four bytes at i, or 0 when there is none.
+std::size_t multiByteLength(std::string_view text, std::size_t i) {
+    auto c = static_cast<unsigned char>(text[i]);
+    std::size_t length = c >= 0xC2 && c < 0xE0 ? 2 : c >= 0xE0 && c < 0xF0 ? 3 : c >= 0xF0 && c < 0xF5 ? 4 : 0;
+    if (length == 0 || i + length > text.size()) return 0;
+    for (std::size_t k = 1; k < length; ++k)
+        if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return 0;
+    auto second = static_cast<unsigned char>(text[i + 1]);
+    // No overlong forms, no surrogates, nothing beyond U+10FFFF.
+    bool outOfRange = (c == 0xE0 && second < 0xA0) || (c == 0xED && second >= 0xA0) ||
+                      (c == 0xF0 && second < 0x90) || (c == 0xF4 && second >= 0x90);
+    return outOfRange ? 0 : length;
+}
+
+// True when the text is ASCII without NUL, eight bytes taken at a time.
+bool isAscii(std::string_view text) {
+    constexpr std::uint64_t highBits = 0x8080808080808080, lowBits = 0x0101010101010101;
+    std::size_t i = 0;
+    for (; i + 8 <= text.size(); i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, text.data() + i, 8);
+        // A byte with its high bit set, or a zero byte.
+        if ((word | ((word - lowBits) & ~word)) & highBits) return false;
+    }
+    for (; i < text.size(); ++i)
+        if (text[i] == 0 || static_cast<unsigned char>(text[i]) >= 0x80) return false;
+    return true;
+}
+
+class Writer {
+public:
+    bool add(const PlistValue& value) { return collect(value) != noObject; }
+
+    PlistValue::Data bytes() {
+        referenceSize_ = sizeFor(objects_.size() - 1);
+        // Texts and data are most of the bytes; a long text then is copied once, not regrown.
+        out_.reserve(payloadBytes_ + objects_.size() * (16 + 2 * referenceSize_));
+        out_.assign({'b', 'p', 'l', 'i', 's', 't', '0', '0'});
+        std::vector<std::uint64_t> offsets;
+        offsets.reserve(objects_.size());
+        for (const auto& object : objects_) {
+            offsets.push_back(out_.size());
+            if (const auto* key = std::get_if<const std::string*>(&object.item))
+                writeString(**key);
+            else
+                writeValue(*std::get<const PlistValue*>(object.item), object.references);
+        }
+        const std::uint64_t tableOffset = out_.size();
+        const std::size_t offsetSize = sizeFor(tableOffset);
+        for (auto offset : offsets) number(offset, offsetSize);
+        out_.insert(out_.end(), 6, 0);
+        out_.push_back(static_cast<std::uint8_t>(offsetSize));
+        out_.push_back(static_cast<std::uint8_t>(referenceSize_));
+        number(objects_.size(), 8);
+        number(0, 8);
+        number(tableOffset, 8);
+        return std::move(out_);
+    }
+
+private:
+    static constexpr std::uint64_t noObject = ~std::uint64_t{0};
+
+    struct Object {
+        std::variant<const PlistValue*, const std::string*> item;
+        // A container's entries; a dictionary's keys first, then its values.
+        std::vector<std::uint64_t> references;
+    };
+
+    // Numbers every object, the containers before what they hold; noObject when a null is met.
+    std::uint64_t collect(const PlistValue& value) {
+        if (value.isNull()) return noObject;
+        const std::uint64_t index = objects_.size();
+        objects_.push_back({&value, {}});
+        if (const auto* text = value.asString()) payloadBytes_ += text->size();
+        if (const auto* data = value.asData()) payloadBytes_ += data->size();
+        std::vector<std::uint64_t> references;
+        if (const auto* array = value.asArray()) {
+            for (const auto& item : *array) {
+                references.push_back(collect(item));
+                if (references.back() == noObject) return noObject;
+            }
+        } else if (const auto* dictionary = value.asDictionary()) {
+            std::vector<std::uint64_t> values;
+            for (const auto& [key, item] : *dictionary) {
+                references.push_back(objects_.size());
+                objects_.push_back({&key, {}});
+                payloadBytes_ += key.size();
+                values.push_back(collect(item));
+                if (values.back() == noObject) return noObject;
+            }
+            references.insert(references.end(), values.begin(), values.end());
+        }
+        objects_[index].references = std::move(references);
+        return index;
+    }
+
+    static std::size_t sizeFor(std::uint64_t largest) {
+        return largest < 1u << 8 ? 1 : largest < 1u << 16 ? 2 : largest <= 0xFFFFFFFFu ? 4 : 8;
+    }
+
+    void number(std::uint64_t value, std::size_t size) {
+        for (std::size_t i = size; i-- > 0;) out_.push_back(static_cast<std::uint8_t>(value >> (i * 8)));
+    }
+
+    // A marker with a count: in its low nibble, or after it as an integer object from 15 on.
+    void marker(unsigned kind, std::uint64_t count) {
+        if (count < 15) {
+            out_.push_back(static_cast<std::uint8_t>(kind << 4 | count));
+            return;
+        }
+        out_.push_back(static_cast<std::uint8_t>(kind << 4 | 0xF));
+        writeInteger(static_cast<std::int64_t>(count));
+    }
+
+    void writeInteger(std::int64_t value) {
+        // Negative numbers take eight bytes, as the platform writes them.
+        std::size_t size = value < 0 ? 8 : sizeFor(static_cast<std::uint64_t>(value));
+        unsigned power = size == 1 ? 0 : size == 2 ? 1 : size == 4 ? 2 : 3;
+        out_.push_back(static_cast<std::uint8_t>(0x10 | power));
+        number(static_cast<std::uint64_t>(value), size);
+    }
+
+    void writeValue(const PlistValue& value, const std::vector<std::uint64_t>& references) {
+        if (const auto* b = value.asBool()) {
+            out_.push_back(*b ? 0x09 : 0x08);
+        } else if (const auto* i = value.asInteger()) {
+            writeInteger(*i);
+        } else if (const auto* r = value.asReal()) {
+            std::uint64_t bits;
+            std::memcpy(&bits, r, 8);
+            out_.push_back(0x23);
+            number(bits, 8);
+        } else if (const auto* s = value.asString()) {
+            writeString(*s);
+        } else if (const auto* d = value.asData()) {
+            marker(0x4, d->size());
+            out_.insert(out_.end(), d->begin(), d->end());
+        } else if (const auto* u = value.asUid()) {
+            std::size_t size = sizeFor(u->value);
+            out_.push_back(static_cast<std::uint8_t>(0x80 | (size - 1)));
+            number(u->value, size);
+        } else {
+            // An array or a dictionary, whose references count its keys and its values.
+            bool isArray = value.asArray() != nullptr;
+            marker(isArray ? 0xA : 0xD, isArray ? references.size() : references.size() / 2);
+            for (auto reference : references) number(reference, referenceSize_);
+        }
+    }
+
+    void writeString(const std::string& text) {
+        if (isAscii(text)) {
+            marker(0x5, text.size());
+            out_.insert(out_.end(), text.begin(), text.end());
+            return;
+        }
+        std::vector<std::uint16_t> units;
+        units.reserve(text.size());
+        for (std::size_t i = 0; i < text.size();) {
+            auto c = static_cast<unsigned char>(text[i]);
+            std::size_t length = c >= 0x80 ? multiByteLength(text, i) : c ? 1 : 0;
+            std::uint32_t code = 0xFFFD;
+            if (length == 1) {
+                code = c;
+            } else if (length > 1) {
+                code = c & (0x7F >> length);
+                for (std::size_t k = 1; k < length; ++k)
+                    code = code << 6 | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+            }
+            i += length ? length : 1;
+            if (code >= 0x10000) {
+                units.push_back(static_cast<std::uint16_t>(0xD800 + ((code - 0x10000) >> 10)));
+                units.push_back(static_cast<std::uint16_t>(0xDC00 + ((code - 0x10000) & 0x3FF)));
+            } else {
+                units.push_back(static_cast<std::uint16_t>(code));
+            }
+        }
+        marker(0x6, units.size());
+        for (auto unit : units) number(unit, 2);
+    }
+
+    std::vector<Object> objects_;
+    std::size_t payloadBytes_ = 0;
+    std::size_t referenceSize_ = 1;
+    PlistValue::Data out_;
+};
+}  // namespace
+
+PlistValue::Data BinaryPropertyListWriter::write(const PlistValue& value) {
+    Writer writer;
+    if (!writer.add(value)) return {};
+    return writer.bytes();
+}
