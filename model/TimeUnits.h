@@ -23,13 +23,13 @@ struct TimeUnit {
     std::string_view navigateAction;
 };
 
-inline constexpr std::array<TimeUnit, 5> timeUnits{{
+inline constexpr auto timeUnits = std::to_array<TimeUnit>({
     {"/s", 1, "second", "second", "PreView", "actionNavigatePre:"},
     {"/min", 60, "minute", "minute", "PreMiView", "actionNavigatePreMi:"},
     {"/h", 60 * 60, "hour", "hour", "PreHrView", "actionNavigatePreHr:"},
     {"/d", 24 * 60 * 60, "day", "day", "PreDyView", "actionNavigatePreDy:"},
     {"/y", 365 * 24 * 60 * 60, "year", "year of 365 days", "PreYrView", "actionNavigatePreYr:"},
-}};
+});
 
 inline constexpr int timeUnitCount = static_cast<int>(timeUnits.size());
 
