@@ -45,7 +45,8 @@ public:
     void actionEqualPush(NSObject* sender);
     virtual void actionSend(NSObject* sender) = 0;
     virtual void actionClear(NSObject* sender) = 0;
-    // Each time unit's action (TimeUnit::navigateAction) pushes the unit's rate screen.
+    // The favorites and the information screen. The action table also has one action a time
+    // unit (TimeUnit::navigateAction), which pushes the unit's rate screen.
     void actionNavigate4(NSObject* sender);
     void actionNavigate(NSObject* sender);
 
@@ -105,7 +106,8 @@ private:
     void addRecent(FR4Information& recents) const;
     // Empties the inputs, results and labels, and saves the emptied form with the current indexes.
     void clearForm();
-    // Pushes the screen made from the layout resource and its class; nothing when either is missing.
+    // Pushes the screen of the layout resource, of the class named after it (+ "Controller");
+    // nothing when either is missing.
     void push(const std::string& layout);
     // Opens the reference page in the user's language.
     void openReference(const MainScreenDestinations::Reference& page);

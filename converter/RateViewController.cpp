@@ -23,7 +23,7 @@ void RateViewController::showFormRecord() {
     std::shared_ptr<FormInformation> record = FormInformationManager::instance().newLoadedFormInformation();
     if (!record) {
         for (UITextField* field : textFields()) field->setText("");
-        navigationItem()->setTitle(std::string(members_.nilRecordTitle));
+        navigationItem()->setTitle(members_.nilRecordTitle);
     } else {
         const std::string telNumber = record->telNumber().value_or("");
         const double v = readValue(telNumber);
@@ -55,7 +55,7 @@ void RateViewController::showFormRecord() {
             setConvertedFields(formTexts(telNumber, prefixForms(r, *prefix)));
             if (telNumber == "0" || v != 0) valueText = telNumber;
         }
-        navigationItem()->setTitle(valueText + letter + suffix + std::string(members_.arrowText));
+        navigationItem()->setTitle(valueText + letter + suffix + members_.arrowText);
     }
 
     navigationItem()->setRightBarButtonItem(
@@ -83,13 +83,12 @@ void RateViewController::sendInfo() {
         if (std::optional<int> timeUnit = readIndex(record->preType())) suffix = unitSuffix(*timeUnit);
         letter = prefixLetter(readIndex(record->mailType()));
     }
-    const std::string subject = valueText + letter + suffix + std::string(members_.arrowText);
+    const std::string subject = valueText + letter + suffix + members_.arrowText;
     // The saved block, an empty line, the converted block.
     const std::string body =
-        valueMailLines(resultTexts(), suffix) +
-        "<br>" +
+        valueMailLines(resultTexts(), suffix) + "<br>" +
         valueMailLines({PresultField->text(), PmresultField->text(), PuresultField->text(), PnresultField->text()},
-                       std::string(members_.unitText));
+                       members_.unitText);
     openMailLink("", subject, body);
 }
 
