@@ -84,6 +84,7 @@ void UINavigationController::pushViewController(std::shared_ptr<UIViewController
 std::shared_ptr<UIViewController> UINavigationController::popViewControllerAnimated(bool animated) {
     if (stack_.size() < 2) return nullptr;
     auto popped = stack_.back();
+    popped->discardOwnSheets();
     if (inWindow_) {
         popped->viewWillDisappear(animated);
         popped->view()->removeFromSuperview();
