@@ -1,5 +1,9 @@
 #include "platform/uikit/UIButton.h"
 
+#include "platform/foundation/ClassRegistry.h"
+
+QV_REGISTER_CLASS(UIButton);
+
 void UIButton::setTitle(std::string title) {
     title_ = std::move(title);
     setNeedsDisplay();

@@ -1,6 +1,9 @@
 #include "platform/uikit/UILabel.h"
 
+#include "platform/foundation/ClassRegistry.h"
 #include "platform/uikit/LayoutAttributes.h"
+
+QV_REGISTER_CLASS(UILabel);
 
 void UILabel::setText(std::string text) {
     text_ = std::move(text);

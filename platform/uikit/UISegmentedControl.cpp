@@ -1,6 +1,9 @@
 #include "platform/uikit/UISegmentedControl.h"
 
+#include "platform/foundation/ClassRegistry.h"
 #include "platform/uikit/LayoutAttributes.h"
+
+QV_REGISTER_CLASS(UISegmentedControl);
 
 std::string UISegmentedControl::titleForSegmentAtIndex(int index) const {
     return index >= 0 && index < numberOfSegments() ? titles_[index] : std::string();

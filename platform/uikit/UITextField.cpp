@@ -1,5 +1,9 @@
 #include "platform/uikit/UITextField.h"
 
+#include "platform/foundation/ClassRegistry.h"
+
+QV_REGISTER_CLASS(UITextField);
+
 void UITextField::setText(std::string text) {
     text_ = std::move(text);
     setNeedsDisplay();

@@ -1,6 +1,9 @@
 #include "platform/uikit/UITextView.h"
 
+#include "platform/foundation/ClassRegistry.h"
 #include "platform/uikit/LayoutAttributes.h"
+
+QV_REGISTER_CLASS(UITextView);
 
 void UITextView::setText(std::string text) {
     text_ = std::move(text);

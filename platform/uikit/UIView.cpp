@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/foundation/ClassRegistry.h"
 #include "platform/uikit/Backend.h"
 #include "platform/uikit/LayoutAttributes.h"
 #include "platform/uikit/UIWindow.h"
@@ -14,6 +15,8 @@ struct AnimationBlock {
 };
 std::vector<AnimationBlock> openAnimations;
 }  // namespace
+
+QV_REGISTER_CLASS(UIView);
 
 UIView::UIView() = default;
 
