@@ -1,5 +1,6 @@
 #include "platform/uikit/UINavigationController.h"
 
+#include "platform/foundation/ClassRegistry.h"
 #include "platform/uikit/Backend.h"
 #include "platform/uikit/UINavigationBar.h"
 #include "platform/uikit/UINavigationItem.h"
@@ -20,6 +21,8 @@ private:
     UINavigationController* owner_;
 };
 }  // namespace
+
+QV_REGISTER_CLASS(UINavigationController);
 
 UINavigationController::UINavigationController() = default;
 

@@ -20,7 +20,7 @@ public:
     void setEditable(bool editable);
 
     bool canBecomeFirstResponder() const override { return editable_; }
-    bool applyLayoutAttribute(const std::string& name, const std::string& value) override;
+    const LayoutAttributeTable& layoutAttributes() const override;
 
     void userDidEditText(std::string text);
 
