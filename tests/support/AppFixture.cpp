@@ -243,6 +243,12 @@ void AppFixture::tapRightBarButton() {
     processEvents();
 }
 
+std::string AppFixture::windowTitle() {
+    UIWindow* window = application().keyWindow();
+    if (!window) throw std::logic_error("no window is showing");
+    return QtBackend::widgetFor(*window)->windowTitle().toStdString();
+}
+
 std::string AppFixture::title() { return drawnTitle().text; }
 
 DrawnText AppFixture::drawnTitle() {

@@ -67,6 +67,8 @@ protected:
     void select(UISegmentedControl& control, int index);
     void tapBack();
     void tapRightBarButton();
+    // The window's title, as the desktop shows it above the window.
+    std::string windowTitle();
     // The navigation bar's title as drawn.
     std::string title();
     std::string backButtonTitle();
