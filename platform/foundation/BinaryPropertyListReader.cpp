@@ -4,6 +4,8 @@
 #include <optional>
 #include <vector>
 
+#include "platform/foundation/Utf8.h"
+
 namespace {
 constexpr std::size_t trailerSize = 32;
 
@@ -132,11 +134,11 @@ private:
         if (*units > end_ / 2 || !fits(at, *units * 2)) return std::nullopt;
         // The UTF-8 size first, so that the budget is spent before the text is built.
         std::uint64_t size = 0;
-        for (std::uint64_t i = 0; i < *units;) size += utf8Size(codePoint(at, *units, i));
+        for (std::uint64_t i = 0; i < *units;) size += Utf8::size(codePoint(at, *units, i));
         if (!budget_.spend(size)) return std::nullopt;
         std::string text;
         text.reserve(size);
-        for (std::uint64_t i = 0; i < *units;) appendUtf8(text, codePoint(at, *units, i));
+        for (std::uint64_t i = 0; i < *units;) Utf8::append(text, codePoint(at, *units, i));
         return text;
     }
 
@@ -144,36 +146,14 @@ private:
     std::uint32_t codePoint(std::size_t at, std::uint64_t units, std::uint64_t& i) const {
         auto code = static_cast<std::uint32_t>(number(at + i * 2, 2));
         ++i;
-        if (code >= 0xD800 && code < 0xDC00 && i < units) {
+        if (Utf8::isHighSurrogate(code) && i < units) {
             auto low = static_cast<std::uint32_t>(number(at + i * 2, 2));
-            if (low >= 0xDC00 && low < 0xE000) {
+            if (Utf8::isLowSurrogate(low)) {
                 ++i;
-                return 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
+                return Utf8::fromSurrogates(code, low);
             }
         }
-        return code >= 0xD800 && code < 0xE000 ? 0xFFFD : code;
-    }
-
-    static std::size_t utf8Size(std::uint32_t code) {
-        return code < 0x80 ? 1 : code < 0x800 ? 2 : code < 0x10000 ? 3 : 4;
-    }
-
-    static void appendUtf8(std::string& text, std::uint32_t code) {
-        if (code < 0x80) {
-            text += static_cast<char>(code);
-        } else if (code < 0x800) {
-            text += static_cast<char>(0xC0 | code >> 6);
-            text += static_cast<char>(0x80 | (code & 0x3F));
-        } else if (code < 0x10000) {
-            text += static_cast<char>(0xE0 | code >> 12);
-            text += static_cast<char>(0x80 | (code >> 6 & 0x3F));
-            text += static_cast<char>(0x80 | (code & 0x3F));
-        } else {
-            text += static_cast<char>(0xF0 | code >> 18);
-            text += static_cast<char>(0x80 | (code >> 12 & 0x3F));
-            text += static_cast<char>(0x80 | (code >> 6 & 0x3F));
-            text += static_cast<char>(0x80 | (code & 0x3F));
-        }
+        return Utf8::isHighSurrogate(code) || Utf8::isLowSurrogate(code) ? 0xFFFD : code;
     }
 
     // Whether count references of referenceSize_ bytes fit from at.

@@ -8,9 +8,10 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <iostream>
 #include <memory>
 
+#include "BuildSettings.h"
+#include "platform/foundation/Diagnostics.h"
 #include "platform/foundation/NSUserDefaults.h"
 #include "platform/foundation/PropertyListSerialization.h"
 #include "platform/foundation/StringsFile.h"
@@ -22,7 +23,7 @@ namespace {
 constexpr off_t maxFileBytes = 1 << 20;
 
 void reportUnreadable(const fs::path& path, const std::string& cause) {
-    std::cerr << "Quorvane: bundle file " << path.string() << " is not read: " << cause << "\n";
+    Diagnostics::report("bundle file " + path.string() + " is not read", cause);
 }
 
 // The file's bytes; empty when there is no file. Only a regular file of at most maxFileBytes is
@@ -69,7 +70,7 @@ const std::string lprojSuffix = ".lproj";
 }  // namespace
 
 const NSBundle* NSBundle::mainBundle() {
-    static const NSBundle bundle((fs::path(executableFolder()) / "Quorvane.bundle").string());
+    static const NSBundle bundle((fs::path(executableFolder()) / BuildSettings::bundleFolder).string());
     return &bundle;
 }
 
@@ -134,7 +135,7 @@ const std::map<std::string, std::string>& NSBundle::stringTable(const std::strin
     fs::path file = fs::path(path_) / (language + lprojSuffix) / (table + ".strings");
     StringsFile::Table parsed = StringsFile::parse(readFile(file));
     if (parsed.malformedLine)
-        std::cerr << "Quorvane: string table " << file.string() << ": malformed at line " << *parsed.malformedLine
-                  << "; the entries from there on are ignored\n";
+        Diagnostics::report("string table " + file.string(), "malformed at line " + std::to_string(*parsed.malformedLine) +
+                                                                 "; the entries from there on are ignored");
     return tables_[cacheKey] = std::move(parsed.strings);
 }

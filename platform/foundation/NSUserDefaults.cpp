@@ -36,11 +36,20 @@ PlistValue::Dictionary argumentDomain(const std::vector<std::string>& words) {
 }
 
 // "ja_JP.UTF-8" -> "ja"; "C", "POSIX" and empty names give nothing.
+// GCC 12 at -O2 warns (-Wrestrict) that moving the returned string may copy overlapping memory
+// of an impossible size: a false positive of its inlining of std::string, not of this code.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
+#endif
 std::string languageOfLocale(const std::string& locale) {
     std::string language = locale.substr(0, locale.find_first_of("_.@-"));
     if (language == "C" || language == "POSIX") return {};
     return language;
 }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
 PlistValue::Array preferredLanguages() {
     PlistValue::Array languages;

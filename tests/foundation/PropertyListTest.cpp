@@ -110,6 +110,25 @@ TEST(OpenStepPropertyList, ParsesTheOldTextSyntax) {
     EXPECT_TRUE(parseOpenStepPropertyList(std::string(100000, '(') + std::string(100000, ')')).isNull());
 }
 
+// The string tables' syntax has comments and \U escapes; a command-line value has neither, and
+// takes form feeds and vertical tabs for space.
+TEST(OpenStepPropertyList, CommandLineTextKeepsItsOwnSyntax) {
+    struct Case {
+        const char* text;
+        PlistValue value;
+    } cases[] = {
+        {"//x", "//x"},
+        {"(ja) /* en */", PlistValue()},
+        {"(ja) // en", PlistValue()},
+        {"\"\\U00e9\"", "U00e9"},
+        {"\f(ja)\v", Array{"ja"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(parseOpenStepPropertyList(c.text), c.value);
+    }
+}
+
 TEST(PropertyListSerialization, SharedReferencesCostTheBudgetAsCopies) {
     // Ten references to one 1000-byte data object, and ten data objects of their own.
     const PlistValue::Data bytes = [] {

@@ -20,6 +20,7 @@
 #include "platform/qt/QtBackend.h"
 #include "platform/qt/QtNavigationBarPeer.h"
 #include "platform/qt/QtSegmentedControlPeer.h"
+#include "platform/uikit/UILabel.h"
 #include "platform/uikit/UINavigationBar.h"
 #include "platform/uikit/UIWindow.h"
 
@@ -243,7 +244,30 @@ void AppFixture::tapRightBarButton() {
     processEvents();
 }
 
+std::string AppFixture::windowTitle() {
+    UIWindow* window = application().keyWindow();
+    if (!window) throw std::logic_error("no window is showing");
+    return QtBackend::widgetFor(*window)->windowTitle().toStdString();
+}
+
 std::string AppFixture::title() { return drawnTitle().text; }
+
+std::vector<std::string> AppFixture::shownLabels() {
+    std::vector<std::string> texts;
+    for (const auto& view : navigation().topViewController()->view()->subviews()) {
+        if (!dynamic_cast<UILabel*>(view.get())) continue;
+        auto* label = qobject_cast<QLabel*>(QtBackend::widgetFor(*view));
+        if (label && label->isVisible()) texts.push_back(label->text().toStdString());
+    }
+    return texts;
+}
+
+std::vector<std::string> AppFixture::segmentTitles(UISegmentedControl& control) {
+    std::vector<std::string> titles;
+    auto& peer = peerOf<QtSegmentedControlPeer>(control);
+    for (int i = 0; peer.segmentButton(i); ++i) titles.push_back(titleAsDrawn(peer.segmentButton(i)));
+    return titles;
+}
 
 DrawnText AppFixture::drawnTitle() {
     return drawn(peerOf<QtNavigationBarPeer>(*navigation().navigationBar()).titleLabel());

@@ -67,8 +67,15 @@ protected:
     void select(UISegmentedControl& control, int index);
     void tapBack();
     void tapRightBarButton();
+    // The window's title, as the desktop shows it above the window.
+    std::string windowTitle();
     // The navigation bar's title as drawn.
     std::string title();
+    // The texts of the labels laid on the top screen's view (not those inside its banners), as
+    // drawn, in the order of its layout; labels a user cannot see are left out.
+    std::vector<std::string> shownLabels();
+    // The titles of the control's segments as drawn.
+    std::vector<std::string> segmentTitles(UISegmentedControl& control);
     std::string backButtonTitle();
 
     DrawnText drawnTitle();
