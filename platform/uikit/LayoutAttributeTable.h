@@ -4,21 +4,24 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/foundation/InheritedTable.h"
+
 class UIView;
 
-// The properties a view class takes from a layout resource, by attribute name ("frame"), each
-// with how to read the attribute's text and the setter it goes to. A table may extend the table
-// of its base class; lookups walk from the class to its bases, so an entry of a subclass hides
-// the base's entry of the same name. A malformed text throws LayoutError from its parser.
-class LayoutAttributeTable {
-public:
-    using Apply = std::function<void(UIView& view, const std::string& text)>;
-    struct Entry {
-        std::string name;
-        Apply apply;
-    };
+struct LayoutAttributeEntry {
+    // The attribute's name in a layout resource ("frame").
+    std::string name;
+    std::function<void(UIView& view, const std::string& text)> apply;
+};
 
-    LayoutAttributeTable(const LayoutAttributeTable* inherited, std::vector<Entry> entries);
+// The properties a view class takes from a layout resource, by attribute name, each with how to
+// read the attribute's text and the setter it goes to, extending its base class's table. A
+// malformed text throws LayoutError from its parser.
+class LayoutAttributeTable : public InheritedTable<LayoutAttributeEntry> {
+public:
+    using Apply = decltype(LayoutAttributeEntry::apply);
+    using Entry = LayoutAttributeEntry;
+    using InheritedTable::InheritedTable;
 
     // A property that takes the attribute's text as it is.
     template <class T>
@@ -37,9 +40,8 @@ public:
                 }};
     }
 
-    const Apply* find(const std::string& name) const;
-
-private:
-    const LayoutAttributeTable* inherited_;
-    std::vector<Entry> entries_;
+    const Apply* find(const std::string& name) const {
+        const Entry* entry = findEntry(name);
+        return entry ? &entry->apply : nullptr;
+    }
 };
