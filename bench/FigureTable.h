@@ -16,11 +16,11 @@ public:
         std::string unit;
         // Program over floor, or with a margin target, program minus floor.
         double comparison = 0;
-        std::optional<double> target;
+        std::optional<double> target = std::nullopt;
         bool margin = false;
         // What a bare Qt widget of the same kind with the same text takes for the input's part of
         // the program's path, where Qt's own cost of a long text bounds it.
-        std::optional<double> bareInput;
+        std::optional<double> bareInput = std::nullopt;
     };
 
     static FigureTable& shared();

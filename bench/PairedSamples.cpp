@@ -18,7 +18,7 @@ void PairedSamples::report() {
     state_.counters["median_ms"] = ms;
     state_.counters["floor_ms"] = floorMs;
     state_.counters["ratio"] = ratio;
-    FigureTable::Row row{ms, floorMs, "ms", ratio, targetRatio_};
+    FigureTable::Row row{.program = ms, .floor = floorMs, .unit = "ms", .comparison = ratio, .target = targetRatio_};
     if (!bareInputSeconds_.empty()) {
         row.bareInput = median(bareInputSeconds_) * 1e3;
         state_.counters["bare_input_ms"] = *row.bareInput;

@@ -103,7 +103,12 @@ void start(benchmark::State& state, const DeviceFamily& family, const StartCase&
     state.counters["floor_peak_MiB"] = floorPeak;
     if (!start.noteBytes && !start.mapped)
         FigureTable::shared().set(std::string("peak memory, ") + family.name + ", empty store",
-                                  {peak, floorPeak, "MiB", peak - floorPeak, memoryMarginMiB, true});
+                                  {.program = peak,
+                                   .floor = floorPeak,
+                                   .unit = "MiB",
+                                   .comparison = peak - floorPeak,
+                                   .target = memoryMarginMiB,
+                                   .margin = true});
 }
 }  // namespace
 

@@ -1,6 +1,10 @@
 # Built-in values of the application, kept as settings of the build so that each can be changed
 # without touching code: cmake -DQUORVANE_SUPPORT_ADDRESS=... and so on. README lists them.
 
+# The product's names.
+set(QUORVANE_PRODUCT_NAME "Quorvane convert" CACHE STRING "The product's name, Info.plist's CFBundleName: the window's title")
+set(QUORVANE_BUNDLE_NAME "Quorvane" CACHE STRING "The bundle beside the executables is <name>.bundle")
+set(QUORVANE_PROGRAM_NAME "quorvane" CACHE STRING "The word that begins each line the program writes on standard error")
 set(QUORVANE_BUNDLE_IDENTIFIER "com.tovrika.quorvane" CACHE STRING "Bundle identifier; names the defaults file")
 
 # Reference pages (host names only; the paths are fixed in code).

@@ -1,9 +1,12 @@
 #include "converter/MainScreenController.h"
 
 #include "BuildSettings.h"
+#include "app/ScreenUnload.h"
+#include "app/SheetTags.h"
 #include "converter/ValueMailLines.h"
 #include "model/FR4InformationManager.h"
 #include "model/FormInformationManager.h"
+#include "model/TimeUnits.h"
 #include "model/ValueForms.h"
 #include "platform/foundation/ClassRegistry.h"
 #include "platform/foundation/NSBundle.h"
@@ -13,11 +16,9 @@
 #include "platform/uikit/UINavigationItem.h"
 
 namespace {
-// Milli and per hour: what both controls show until a stored form says otherwise.
-constexpr int initialSegment = 2;
+// Milli: what the prefix control shows until a stored form says otherwise.
+constexpr int initialPrefixSegment = 2;
 constexpr int plainUnitSegment = 3;
-constexpr int timeUnitCount = 5;
-
 }  // namespace
 
 template <class NoteView>
@@ -34,18 +35,17 @@ void MainScreenController<NoteView>::viewDidLoad() {
     UIViewController::viewDidLoad();
 
     mapQueryField->setDelegate(this);
-    for (UITextField* field : {mailAddressField.get(), telNumberField.get(), searchQueryField.get(),
-                               resultField.get(), mresultField.get(), uresultField.get(), nresultField.get(),
-                               resultpField.get(), mresultpField.get(), uresultpField.get(), nresultpField.get()})
+    for (UITextField* field : {mailAddressField.get(), telNumberField.get(), searchQueryField.get()})
         field->setDelegate(this);
+    for (UITextField* field : prefixFormFields()) field->setDelegate(this);
     mapQueryField->setKeyboardAppearance(UIKeyboardAppearanceAlert);
     for (UITextField* field : {mailAddressField.get(), telNumberField.get(), searchQueryField.get()})
         field->setKeyboardAppearance(UIKeyboardAppearanceAlert);
 
     mailTypeField->setMomentary(false);
     preTypeField->setMomentary(false);
-    mailTypeField->setSelectedSegmentIndex(initialSegment);
-    preTypeField->setSelectedSegmentIndex(initialSegment);
+    mailTypeField->setSelectedSegmentIndex(initialPrefixSegment);
+    preTypeField->setSelectedSegmentIndex(defaultTimeUnitIndex);
 
     if (isJapaneseLanguage()) {
         intJpLabel->setHidden(false);
@@ -77,9 +77,7 @@ void MainScreenController<NoteView>::showSavedForm() {
 
 template <class NoteView>
 void MainScreenController<NoteView>::viewDidUnload() {
-    releaseOutlets();
-    tearDown();
-    UIViewController::viewDidUnload();
+    unloadScreen<UIViewController>(*this, &MainScreenController::releaseOutlets);
 }
 
 template <class NoteView>
@@ -88,8 +86,8 @@ void MainScreenController<NoteView>::showFormRecord(const FormInformation* recor
         mapQueryField->setText("");
         for (UITextField* field : {mailAddressField.get(), telNumberField.get(), searchQueryField.get()})
             field->setText("");
-        mailTypeField->setSelectedSegmentIndex(initialSegment);
-        preTypeField->setSelectedSegmentIndex(initialSegment);
+        mailTypeField->setSelectedSegmentIndex(initialPrefixSegment);
+        preTypeField->setSelectedSegmentIndex(defaultTimeUnitIndex);
         setResults({});
         setUnitLabels("");
         return;
@@ -102,11 +100,11 @@ void MainScreenController<NoteView>::showFormRecord(const FormInformation* recor
     searchQueryField->setText(record->searchQuery().value_or(""));
     const double value = readValue(telNumber);
 
-    // A time unit outside the five leaves the labels and the control as they are.
+    // A time unit outside the table leaves the labels and the control as they are.
     std::optional<int> timeUnit = readIndex(record->preType());
     if (!timeUnit) {
-        setUnitLabels(unitLabel(initialSegment));
-        preTypeField->setSelectedSegmentIndex(initialSegment);
+        setUnitLabels(unitLabel(defaultTimeUnitIndex));
+        preTypeField->setSelectedSegmentIndex(defaultTimeUnitIndex);
     } else if (*timeUnit >= 0 && *timeUnit < timeUnitCount) {
         setUnitLabels(unitLabel(*timeUnit));
         preTypeField->setSelectedSegmentIndex(*timeUnit);
@@ -115,7 +113,7 @@ void MainScreenController<NoteView>::showFormRecord(const FormInformation* recor
     std::optional<int> prefix = readIndex(record->mailType());
     if (!prefix) {
         setResults({});
-        mailTypeField->setSelectedSegmentIndex(initialSegment);
+        mailTypeField->setSelectedSegmentIndex(initialPrefixSegment);
         return;
     }
     setResults(formTexts(telNumberField->text(), prefixForms(value, *prefix)));
@@ -186,46 +184,22 @@ bool MainScreenController<NoteView>::textFieldShouldReturn(UITextField* field) {
 }
 
 template <class NoteView>
-void MainScreenController<NoteView>::actionNavigatePre(NSObject*) {
-    push(Destination::perSecond);
-}
-
-template <class NoteView>
-void MainScreenController<NoteView>::actionNavigatePreMi(NSObject*) {
-    push(Destination::perMinute);
-}
-
-template <class NoteView>
-void MainScreenController<NoteView>::actionNavigatePreHr(NSObject*) {
-    push(Destination::perHour);
-}
-
-template <class NoteView>
-void MainScreenController<NoteView>::actionNavigatePreDy(NSObject*) {
-    push(Destination::perDay);
-}
-
-template <class NoteView>
-void MainScreenController<NoteView>::actionNavigatePreYr(NSObject*) {
-    push(Destination::perYear);
-}
-
-template <class NoteView>
 void MainScreenController<NoteView>::actionNavigate4(NSObject*) {
-    push(Destination::favorites);
+    push(destinations_.favorites);
 }
 
 template <class NoteView>
 void MainScreenController<NoteView>::actionNavigate(NSObject*) {
-    push(Destination::info);
+    push(destinations_.info);
 }
 
 template <class NoteView>
-void MainScreenController<NoteView>::push(Destination destination) {
+void MainScreenController<NoteView>::push(const std::string& layout) {
     dismissKeyboard();
+    auto screen = std::dynamic_pointer_cast<UIViewController>(ClassRegistry::shared().create(layout + "Controller"));
+    if (!screen || !screen->initWithNibName(layout, NSBundle::mainBundle())) return;
     // The navigation stack owns the pushed screen; it reads the stores itself.
-    if (auto screen = makeScreen(destination); screen && navigationController())
-        navigationController()->pushViewController(std::move(screen), true);
+    if (navigationController()) navigationController()->pushViewController(std::move(screen), true);
 }
 
 template <class NoteView>
@@ -238,12 +212,6 @@ std::vector<std::string> MainScreenController<NoteView>::sendSheetTitles(bool ja
 }
 
 template <class NoteView>
-std::shared_ptr<UIViewController> MainScreenController<NoteView>::fromLayout(std::shared_ptr<UIViewController> screen,
-                                                                             const std::string& layout) {
-    return screen->initWithNibName(layout, NSBundle::mainBundle()) ? screen : nullptr;
-}
-
-template <class NoteView>
 std::string MainScreenController<NoteView>::localized(const std::string& title) {
     return NSBundle::mainBundle()->localizedStringForKey(title, "", "");
 }
@@ -251,7 +219,7 @@ std::string MainScreenController<NoteView>::localized(const std::string& title) 
 template <class NoteView>
 void MainScreenController<NoteView>::actionSheetDidDismissWithButtonIndex(UIActionSheet* sheet, int buttonIndex) {
     if (buttonIndex == sheet->cancelButtonIndex()) return;
-    if (sheet->tag() == sendSheetTag) {
+    if (sheet->tag() == SheetTags::send) {
         switch (buttonIndex) {
             case 0: sendForm(); break;
             case 1: linkTk(); break;
@@ -260,7 +228,7 @@ void MainScreenController<NoteView>::actionSheetDidDismissWithButtonIndex(UIActi
             case 4: linkEn(); break;
             default: break;
         }
-    } else if (sheet->tag() == clearSheetTag && buttonIndex == 0) {
+    } else if (sheet->tag() == SheetTags::clear && buttonIndex == 0) {
         clearForm();
         showDoneSheet();
     }
@@ -280,20 +248,23 @@ void MainScreenController<NoteView>::clearForm() {
 
 template <class NoteView>
 void MainScreenController<NoteView>::linkEn() {
-    dismissKeyboard();
-    openWebLink(referenceLink(ReferencePage::eNotation, isJapaneseLanguage()));
+    openReference(destinations_.eNotation);
 }
 
 template <class NoteView>
 void MainScreenController<NoteView>::linkSv() {
-    dismissKeyboard();
-    openWebLink(referenceLink(ReferencePage::sievert, isJapaneseLanguage()));
+    openReference(destinations_.sievert);
 }
 
 template <class NoteView>
 void MainScreenController<NoteView>::linkSi() {
+    openReference(destinations_.siPrefix);
+}
+
+template <class NoteView>
+void MainScreenController<NoteView>::openReference(const MainScreenDestinations::Reference& page) {
     dismissKeyboard();
-    openWebLink(referenceLink(ReferencePage::siPrefix, isJapaneseLanguage()));
+    openWebLink(page.in(isJapaneseLanguage()).address());
 }
 
 template <class NoteView>
@@ -317,9 +288,7 @@ void MainScreenController<NoteView>::sendForm() {
         letter = prefixLetter(readIndex(record->mailType()));
     }
     const std::string subject = valueText + letter + suffix + " : " + note;
-    openMailLink("", subject,
-                 valueMailLines({resultField->text(), mresultField->text(), uresultField->text(), nresultField->text()},
-                                suffix));
+    openMailLink("", subject, valueMailLines(resultTexts(), suffix));
 }
 
 template <class NoteView>
@@ -331,20 +300,6 @@ void MainScreenController<NoteView>::dismissKeyboard() {
 }
 
 template <class NoteView>
-void MainScreenController<NoteView>::setResults(const std::array<std::string, 4>& texts) {
-    resultField->setText(texts[0]);
-    mresultField->setText(texts[1]);
-    uresultField->setText(texts[2]);
-    nresultField->setText(texts[3]);
-}
-
-template <class NoteView>
-void MainScreenController<NoteView>::setUnitLabels(const std::string& label) {
-    for (UITextField* field : {resultpField.get(), mresultpField.get(), uresultpField.get(), nresultpField.get()})
-        field->setText(label);
-}
-
-template <class NoteView>
 void MainScreenController<NoteView>::releaseOutlets() {
     mapQueryField.reset();
     mailAddressField.reset();
@@ -352,14 +307,7 @@ void MainScreenController<NoteView>::releaseOutlets() {
     searchQueryField.reset();
     mailTypeField.reset();
     preTypeField.reset();
-    resultField.reset();
-    mresultField.reset();
-    uresultField.reset();
-    nresultField.reset();
-    resultpField.reset();
-    mresultpField.reset();
-    uresultpField.reset();
-    nresultpField.reset();
+    releasePrefixFormFields();
     intEnLabel.reset();
     intJpLabel.reset();
 }
@@ -367,42 +315,43 @@ void MainScreenController<NoteView>::releaseOutlets() {
 template <class NoteView>
 const OutletTable& MainScreenController<NoteView>::outlets() const {
     using T = MainScreenController;
-    static const OutletTable table(nullptr, {
-        OutletTable::outlet("mapQueryField", &T::mapQueryField),
-        OutletTable::outlet("mailAddressField", &T::mailAddressField),
-        OutletTable::outlet("telNumberField", &T::telNumberField),
-        OutletTable::outlet("searchQueryField", &T::searchQueryField),
-        OutletTable::outlet("resultField", &T::resultField),
-        OutletTable::outlet("mresultField", &T::mresultField),
-        OutletTable::outlet("uresultField", &T::uresultField),
-        OutletTable::outlet("nresultField", &T::nresultField),
-        OutletTable::outlet("resultpField", &T::resultpField),
-        OutletTable::outlet("mresultpField", &T::mresultpField),
-        OutletTable::outlet("uresultpField", &T::uresultpField),
-        OutletTable::outlet("nresultpField", &T::nresultpField),
-        OutletTable::outlet("mailTypeField", &T::mailTypeField),
-        OutletTable::outlet("preTypeField", &T::preTypeField),
-        OutletTable::outlet("intEnLabel", &T::intEnLabel),
-        OutletTable::outlet("intJpLabel", &T::intJpLabel),
-    });
+    static const OutletTable table(nullptr, [] {
+        std::vector<OutletTable::Entry> entries{
+            OutletTable::outlet("mapQueryField", &T::mapQueryField),
+            OutletTable::outlet("mailAddressField", &T::mailAddressField),
+            OutletTable::outlet("telNumberField", &T::telNumberField),
+            OutletTable::outlet("searchQueryField", &T::searchQueryField),
+        };
+        for (auto& entry : prefixFormOutlets<T>()) entries.push_back(std::move(entry));
+        entries.push_back(OutletTable::outlet("mailTypeField", &T::mailTypeField));
+        entries.push_back(OutletTable::outlet("preTypeField", &T::preTypeField));
+        entries.push_back(OutletTable::outlet("intEnLabel", &T::intEnLabel));
+        entries.push_back(OutletTable::outlet("intJpLabel", &T::intJpLabel));
+        return entries;
+    }());
     return table;
 }
 
 template <class NoteView>
 const ActionTable& MainScreenController<NoteView>::actions() const {
     using T = MainScreenController;
-    static const ActionTable table(nullptr, {
-        ActionTable::action("actionEqualPush:", &T::actionEqualPush),
-        ActionTable::action("actionSend:", &T::actionSend),
-        ActionTable::action("actionClear:", &T::actionClear),
-        ActionTable::action("actionNavigatePre:", &T::actionNavigatePre),
-        ActionTable::action("actionNavigatePreMi:", &T::actionNavigatePreMi),
-        ActionTable::action("actionNavigatePreHr:", &T::actionNavigatePreHr),
-        ActionTable::action("actionNavigatePreDy:", &T::actionNavigatePreDy),
-        ActionTable::action("actionNavigatePreYr:", &T::actionNavigatePreYr),
-        ActionTable::action("actionNavigate4:", &T::actionNavigate4),
-        ActionTable::action("actionNavigate:", &T::actionNavigate),
-    });
+    static const ActionTable table(nullptr, [] {
+        std::vector<ActionTable::Entry> entries{
+            ActionTable::action("actionEqualPush:", &T::actionEqualPush),
+            ActionTable::action("actionSend:", &T::actionSend),
+            ActionTable::action("actionClear:", &T::actionClear),
+        };
+        for (int unit = 0; unit < timeUnitCount; ++unit) {
+            entries.push_back({std::string(timeUnits[static_cast<std::size_t>(unit)].navigateAction),
+                               [unit](NSObject& self, NSObject*) {
+                                   T& screen = static_cast<T&>(self);
+                                   screen.push(screen.destinations_.rateScreen(unit));
+                               }});
+        }
+        entries.push_back(ActionTable::action("actionNavigate4:", &T::actionNavigate4));
+        entries.push_back(ActionTable::action("actionNavigate:", &T::actionNavigate));
+        return entries;
+    }());
     return table;
 }
 

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "converter/MainScreenDestinations.h"
+#include "converter/PrefixFormFields.h"
 #include "platform/banners/BannerSlot.h"
 #include "platform/uikit/UIActionSheet.h"
 #include "platform/uikit/UILabel.h"
@@ -21,16 +23,18 @@ class FR4Information;
 // equals button saves the form, shows the value in its four prefix forms and records it as the
 // newest recent; each time the screen comes into view it shows the saved form again. The bar
 // button opens the send sheet (mail of the value, reference pages), the Clear button the clear
-// sheet. The device families differ in the sheets' look, the reference pages, the screens they
-// push and the banners.
+// sheet. The device families differ in the sheets' look, the reference pages and the screens
+// they push (their MainScreenDestinations), and the banners.
 template <class NoteView>
 class MainScreenController : public UIViewController,
                              public UITextFieldDelegate,
                              public UITextViewDelegate,
                              public UIActionSheetDelegate,
-                             public BannerSlot {
+                             public BannerSlot,
+                             public PrefixFormFields {
 public:
-    explicit MainScreenController(const BannerLayout& banners) : BannerSlot(banners) {}
+    MainScreenController(const BannerLayout& banners, const MainScreenDestinations& destinations)
+        : BannerSlot(banners), destinations_(destinations) {}
     // The outlets go first, then the banners.
     ~MainScreenController() override;
 
@@ -41,18 +45,15 @@ public:
     void actionEqualPush(NSObject* sender);
     virtual void actionSend(NSObject* sender) = 0;
     virtual void actionClear(NSObject* sender) = 0;
-    void actionNavigatePre(NSObject* sender);
-    void actionNavigatePreMi(NSObject* sender);
-    void actionNavigatePreHr(NSObject* sender);
-    void actionNavigatePreDy(NSObject* sender);
-    void actionNavigatePreYr(NSObject* sender);
+    // The favorites and the information screen. The action table also has one action a time
+    // unit (TimeUnit::navigateAction), which pushes the unit's rate screen.
     void actionNavigate4(NSObject* sender);
     void actionNavigate(NSObject* sender);
 
     // The return key closes the keyboard of a single-line field.
     bool textFieldShouldReturn(UITextField* field) override;
-    // Send sheet (tag 98): by button, the mail or one of the four pages. Clear sheet (tag 99):
-    // "Clear" (index 0) empties the form. The cancel button does nothing.
+    // Send sheet: by button, the mail or one of the four pages. Clear sheet: "Clear" (index 0)
+    // empties the form. The cancel button does nothing.
     void actionSheetDidDismissWithButtonIndex(UIActionSheet* sheet, int buttonIndex) override;
 
     // Mails the saved value as the subject and the four results as they show as the body.
@@ -67,19 +68,6 @@ public:
     const ActionTable& actions() const override;
 
 protected:
-    static constexpr int sendSheetTag = 98;
-    static constexpr int clearSheetTag = 99;
-
-    enum class Destination { perSecond, perMinute, perHour, perDay, perYear, favorites, info };
-    enum class ReferencePage { eNotation, sievert, siPrefix };
-
-    // The pushed screen of the device family, made from its layout resource; null when none.
-    virtual std::shared_ptr<UIViewController> makeScreen(Destination destination) = 0;
-    // The screen made from the main bundle's layout resource, or null when the bundle has none.
-    static std::shared_ptr<UIViewController> fromLayout(std::shared_ptr<UIViewController> screen,
-                                                        const std::string& layout);
-    // The address of a reference page in Japanese or in English.
-    virtual std::string referenceLink(ReferencePage page, bool japanese) const = 0;
     // The confirmation after a clear.
     virtual void showDoneSheet() = 0;
     // Set-up before the platform's own, between the two banners.
@@ -98,14 +86,6 @@ protected:
     std::shared_ptr<UITextField> mailAddressField;
     std::shared_ptr<UITextField> telNumberField;
     std::shared_ptr<UITextField> searchQueryField;
-    std::shared_ptr<UITextField> resultField;
-    std::shared_ptr<UITextField> mresultField;
-    std::shared_ptr<UITextField> uresultField;
-    std::shared_ptr<UITextField> nresultField;
-    std::shared_ptr<UITextField> resultpField;
-    std::shared_ptr<UITextField> mresultpField;
-    std::shared_ptr<UITextField> uresultpField;
-    std::shared_ptr<UITextField> nresultpField;
     std::shared_ptr<UISegmentedControl> mailTypeField;
     std::shared_ptr<UISegmentedControl> preTypeField;
     std::shared_ptr<UILabel> intEnLabel;
@@ -126,11 +106,15 @@ private:
     void addRecent(FR4Information& recents) const;
     // Empties the inputs, results and labels, and saves the emptied form with the current indexes.
     void clearForm();
-    void push(Destination destination);
+    // Pushes the screen of the layout resource, of the class named after it (+ "Controller");
+    // nothing when either is missing.
+    void push(const std::string& layout);
+    // Opens the reference page in the user's language.
+    void openReference(const MainScreenDestinations::Reference& page);
 
-    void setResults(const std::array<std::string, 4>& texts);
-    void setUnitLabels(const std::string& label);
     // Lets every shared outlet go: the four inputs, the two segmented controls, the results, the
     // labels and the two explanations.
     void releaseOutlets();
+
+    const MainScreenDestinations& destinations_;
 };

@@ -1,5 +1,8 @@
 #include "converter/PhoneRateViewController.h"
 
+#include "app/ActionSheets.h"
+#include "app/SheetTags.h"
+
 void PhoneRateViewController::viewDidLoad() {
     installAdBanner(*view());
     installThirdBanner(*view());
@@ -10,9 +13,5 @@ void PhoneRateViewController::viewDidLoad() {
 
 void PhoneRateViewController::actionSend(NSObject*) {
     makeSendSheet("Select action");
-    sendActionSheet_->setActionSheetStyle(UIActionSheetStyleBlackTranslucent);
-    sendActionSheet_->setTag(sendSheetTag);
-    sendActionSheet_->showInView(view().get());
-    // A shown sheet is kept alive by the toolkit.
-    sendActionSheet_.reset();
+    showInViewTranslucent(sendActionSheet_, view().get(), SheetTags::send);
 }

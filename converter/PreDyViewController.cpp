@@ -4,4 +4,4 @@
 
 QV_REGISTER_CLASS(PreDyViewController);
 
-PreDyViewController::PreDyViewController() : PhoneRateViewController(RateScreenMembers::perDay) {}
+PreDyViewController::PreDyViewController() : PhoneRateViewController(RateScreenMembers::of(timeUnitIndex("/d"))) {}

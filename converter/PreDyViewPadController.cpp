@@ -4,4 +4,5 @@
 
 QV_REGISTER_CLASS(PreDyViewPadController);
 
-PreDyViewPadController::PreDyViewPadController() : TabletRateViewController(RateScreenMembers::perDay) {}
+PreDyViewPadController::PreDyViewPadController()
+    : TabletRateViewController(RateScreenMembers::of(timeUnitIndex("/d"))) {}

@@ -4,4 +4,4 @@
 
 QV_REGISTER_CLASS(PreHrViewController);
 
-PreHrViewController::PreHrViewController() : PhoneRateViewController(RateScreenMembers::perHour) {}
+PreHrViewController::PreHrViewController() : PhoneRateViewController(RateScreenMembers::of(timeUnitIndex("/h"))) {}

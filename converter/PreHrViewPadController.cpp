@@ -4,4 +4,5 @@
 
 QV_REGISTER_CLASS(PreHrViewPadController);
 
-PreHrViewPadController::PreHrViewPadController() : TabletRateViewController(RateScreenMembers::perHour) {}
+PreHrViewPadController::PreHrViewPadController()
+    : TabletRateViewController(RateScreenMembers::of(timeUnitIndex("/h"))) {}

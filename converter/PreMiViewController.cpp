@@ -4,4 +4,4 @@
 
 QV_REGISTER_CLASS(PreMiViewController);
 
-PreMiViewController::PreMiViewController() : PhoneRateViewController(RateScreenMembers::perMinute) {}
+PreMiViewController::PreMiViewController() : PhoneRateViewController(RateScreenMembers::of(timeUnitIndex("/min"))) {}

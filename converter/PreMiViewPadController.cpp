@@ -4,4 +4,5 @@
 
 QV_REGISTER_CLASS(PreMiViewPadController);
 
-PreMiViewPadController::PreMiViewPadController() : TabletRateViewController(RateScreenMembers::perMinute) {}
+PreMiViewPadController::PreMiViewPadController()
+    : TabletRateViewController(RateScreenMembers::of(timeUnitIndex("/min"))) {}

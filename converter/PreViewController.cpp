@@ -4,4 +4,4 @@
 
 QV_REGISTER_CLASS(PreViewController);
 
-PreViewController::PreViewController() : PhoneRateViewController(RateScreenMembers::perSecond) {}
+PreViewController::PreViewController() : PhoneRateViewController(RateScreenMembers::of(timeUnitIndex("/s"))) {}

@@ -4,4 +4,5 @@
 
 QV_REGISTER_CLASS(PreViewPadController);
 
-PreViewPadController::PreViewPadController() : TabletRateViewController(RateScreenMembers::perSecond) {}
+PreViewPadController::PreViewPadController()
+    : TabletRateViewController(RateScreenMembers::of(timeUnitIndex("/s"))) {}

@@ -4,4 +4,4 @@
 
 QV_REGISTER_CLASS(PreYrViewController);
 
-PreYrViewController::PreYrViewController() : PhoneRateViewController(RateScreenMembers::perYear) {}
+PreYrViewController::PreYrViewController() : PhoneRateViewController(RateScreenMembers::of(timeUnitIndex("/y"))) {}

@@ -4,4 +4,5 @@
 
 QV_REGISTER_CLASS(PreYrViewPadController);
 
-PreYrViewPadController::PreYrViewPadController() : TabletRateViewController(RateScreenMembers::perYear) {}
+PreYrViewPadController::PreYrViewPadController()
+    : TabletRateViewController(RateScreenMembers::of(timeUnitIndex("/y"))) {}

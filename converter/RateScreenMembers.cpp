@@ -1,10 +1,26 @@
 #include "converter/RateScreenMembers.h"
 
+#include "model/ValueForms.h"
+
 namespace {
 using C = RateScreenMembers::Conversion;
-constexpr C same{C::none, 1};
-constexpr C times(double factor) { return {C::multiply, factor}; }
-constexpr C dividedBy(double factor) { return {C::divide, factor}; }
+
+// A rate saved per `saved`, shown per `shown`: the rate per the longer unit is the larger, by
+// the whole ratio of the two units' seconds (per minute from per hour is / 60).
+constexpr C conversion(const TimeUnit& saved, const TimeUnit& shown) {
+    if (shown.seconds == saved.seconds) return {C::none, 1};
+    if (shown.seconds > saved.seconds) return {C::multiply, static_cast<double>(shown.seconds / saved.seconds)};
+    return {C::divide, static_cast<double>(saved.seconds / shown.seconds)};
+}
+
+RateScreenMembers membersOf(int index) {
+    const TimeUnit& unit = timeUnits[static_cast<std::size_t>(index)];
+    const std::string label = unitLabel(index);
+    RateScreenMembers members{unit.rateScreen, unitSuffix(index), " \u2192 " + label, "\u3000\u2192\u3000" + label, {}};
+    for (std::size_t saved = 0; saved < timeUnits.size(); ++saved)
+        members.factorRow[saved] = conversion(timeUnits[saved], unit);
+    return members;
+}
 }  // namespace
 
 double RateScreenMembers::Conversion::applied(double rate) const {
@@ -19,19 +35,11 @@ double RateScreenMembers::Conversion::applied(double rate) const {
     return rate;
 }
 
-// A day has 24 hours, a year 365 days. Rows of each factor row: saved per s, min, h, d, y.
-const RateScreenMembers RateScreenMembers::perSecond{
-    "PreView", " /s", " \u2192 /s", "\u3000\u2192\u3000/s",
-    {same, dividedBy(60), dividedBy(3600), dividedBy(86400), dividedBy(31536000)}};
-const RateScreenMembers RateScreenMembers::perMinute{
-    "PreMiView", " /min", " \u2192 /min", "\u3000\u2192\u3000/min",
-    {times(60), same, dividedBy(60), dividedBy(1440), dividedBy(525600)}};
-const RateScreenMembers RateScreenMembers::perHour{
-    "PreHrView", " /h", " \u2192 /h", "\u3000\u2192\u3000/h",
-    {times(3600), times(60), same, dividedBy(24), dividedBy(8760)}};
-const RateScreenMembers RateScreenMembers::perDay{
-    "PreDyView", " /d", " \u2192 /d", "\u3000\u2192\u3000/d",
-    {times(86400), times(1440), times(24), same, dividedBy(365)}};
-const RateScreenMembers RateScreenMembers::perYear{
-    "PreYrView", " /y", " \u2192 /y", "\u3000\u2192\u3000/y",
-    {times(31536000), times(525600), times(8760), times(365), same}};
+const RateScreenMembers& RateScreenMembers::of(int timeUnitIndex) {
+    static const std::array<RateScreenMembers, timeUnitCount> all = [] {
+        std::array<RateScreenMembers, timeUnitCount> members;
+        for (int unit = 0; unit < timeUnitCount; ++unit) members[static_cast<std::size_t>(unit)] = membersOf(unit);
+        return members;
+    }();
+    return all.at(static_cast<std::size_t>(timeUnitIndex));
+}

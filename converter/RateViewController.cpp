@@ -1,5 +1,7 @@
 #include "converter/RateViewController.h"
 
+#include "app/ScreenUnload.h"
+#include "app/SheetTags.h"
 #include "converter/ValueMailLines.h"
 #include "model/FormInformationManager.h"
 #include "model/ValueForms.h"
@@ -8,41 +10,31 @@
 #include "platform/uikit/UIBarButtonItem.h"
 #include "platform/uikit/UINavigationItem.h"
 
-namespace {
-// The time unit the labels and the title show when the form has none chosen.
-constexpr int perHourIndex = 2;
-constexpr int timeUnitCount = 5;
-}  // namespace
-
 RateViewController::~RateViewController() {
     releaseOutlets();
     tearDown();
 }
 
-void RateViewController::viewDidUnload() {
-    releaseOutlets();
-    tearDown();
-    UIViewController::viewDidUnload();
-}
+void RateViewController::viewDidUnload() { unloadScreen<UIViewController>(*this, &RateViewController::releaseOutlets); }
 
 void RateViewController::showFormRecord() {
-    for (auto* field : textFields()) (*field)->setDelegate(this);
+    for (UITextField* field : textFields()) field->setDelegate(this);
 
     std::shared_ptr<FormInformation> record = FormInformationManager::instance().newLoadedFormInformation();
     if (!record) {
-        for (auto* field : textFields()) (*field)->setText("");
-        navigationItem()->setTitle(std::string(members_.nilRecordTitle));
+        for (UITextField* field : textFields()) field->setText("");
+        navigationItem()->setTitle(members_.nilRecordTitle);
     } else {
         const std::string telNumber = record->telNumber().value_or("");
         const double v = readValue(telNumber);
 
-        // An index outside the five time units leaves the layout's labels and converts to 0.
+        // An index outside the time units leaves the layout's labels and converts to 0.
         std::string suffix;
         double r = 0;
         std::optional<int> timeUnit = readIndex(record->preType());
         if (!timeUnit) {
-            setUnitLabels(unitLabel(perHourIndex));
-            suffix = unitSuffix(perHourIndex);
+            setUnitLabels(unitLabel(defaultTimeUnitIndex));
+            suffix = unitSuffix(defaultTimeUnitIndex);
         } else if (*timeUnit >= 0 && *timeUnit < timeUnitCount) {
             setUnitLabels(unitLabel(*timeUnit));
             suffix = unitSuffix(*timeUnit);
@@ -53,16 +45,17 @@ void RateViewController::showFormRecord() {
         std::string letter;
         std::optional<int> prefix = readIndex(record->mailType());
         if (!prefix) {
-            setValueFields({}, {});
+            setResults({});
+            setConvertedFields({});
         } else {
             letter = prefixLetter(prefix);
             // The zero rules look at the saved value only: a converted 0 of a non-zero value
             // shows "0".
-            setValueFields(formTexts(telNumber, prefixForms(v, *prefix)),
-                           formTexts(telNumber, prefixForms(r, *prefix)));
+            setResults(formTexts(telNumber, prefixForms(v, *prefix)));
+            setConvertedFields(formTexts(telNumber, prefixForms(r, *prefix)));
             if (telNumber == "0" || v != 0) valueText = telNumber;
         }
-        navigationItem()->setTitle(valueText + letter + suffix + std::string(members_.arrowText));
+        navigationItem()->setTitle(valueText + letter + suffix + members_.arrowText);
     }
 
     navigationItem()->setRightBarButtonItem(
@@ -77,7 +70,7 @@ void RateViewController::makeSendSheet(std::optional<std::string> title) {
 
 void RateViewController::actionSheetDidDismissWithButtonIndex(UIActionSheet* sheet, int buttonIndex) {
     if (buttonIndex == sheet->cancelButtonIndex()) return;
-    if (sheet->tag() == sendSheetTag && buttonIndex == 0) sendInfo();
+    if (sheet->tag() == SheetTags::send && buttonIndex == 0) sendInfo();
 }
 
 void RateViewController::sendInfo() {
@@ -90,55 +83,45 @@ void RateViewController::sendInfo() {
         if (std::optional<int> timeUnit = readIndex(record->preType())) suffix = unitSuffix(*timeUnit);
         letter = prefixLetter(readIndex(record->mailType()));
     }
-    const std::string subject = valueText + letter + suffix + std::string(members_.arrowText);
+    const std::string subject = valueText + letter + suffix + members_.arrowText;
     // The saved block, an empty line, the converted block.
     const std::string body =
-        valueMailLines({resultField->text(), mresultField->text(), uresultField->text(), nresultField->text()}, suffix) +
-        "<br>" +
+        valueMailLines(resultTexts(), suffix) + "<br>" +
         valueMailLines({PresultField->text(), PmresultField->text(), PuresultField->text(), PnresultField->text()},
-                       std::string(members_.unitText));
+                       members_.unitText);
     openMailLink("", subject, body);
 }
 
 void RateViewController::releaseOutlets() {
-    for (auto* field : textFields()) field->reset();
+    releasePrefixFormFields();
+    for (auto* field : {&PresultField, &PmresultField, &PuresultField, &PnresultField}) field->reset();
 }
 
-std::array<std::shared_ptr<UITextField>*, 12> RateViewController::textFields() {
-    return {&resultField,  &mresultField,  &uresultField,  &nresultField,  &resultpField,  &mresultpField,
-            &uresultpField, &nresultpField, &PresultField, &PmresultField, &PuresultField, &PnresultField};
+std::vector<UITextField*> RateViewController::textFields() const {
+    const std::array<UITextField*, 8> upper = prefixFormFields();
+    std::vector<UITextField*> fields(upper.begin(), upper.end());
+    for (UITextField* field : {PresultField.get(), PmresultField.get(), PuresultField.get(), PnresultField.get()})
+        fields.push_back(field);
+    return fields;
 }
 
-void RateViewController::setValueFields(const std::array<std::string, 4>& upper,
-                                        const std::array<std::string, 4>& converted) {
-    const std::array<UITextField*, 8> fields{resultField.get(),  mresultField.get(),  uresultField.get(),
-                                             nresultField.get(), PresultField.get(), PmresultField.get(),
-                                             PuresultField.get(), PnresultField.get()};
-    for (std::size_t i = 0; i < 4; ++i) fields[i]->setText(upper[i]);
-    for (std::size_t i = 0; i < 4; ++i) fields[i + 4]->setText(converted[i]);
-}
-
-void RateViewController::setUnitLabels(const std::string& label) {
-    for (auto* field : {resultpField.get(), mresultpField.get(), uresultpField.get(), nresultpField.get()})
-        field->setText(label);
+void RateViewController::setConvertedFields(const std::array<std::string, 4>& texts) {
+    PresultField->setText(texts[0]);
+    PmresultField->setText(texts[1]);
+    PuresultField->setText(texts[2]);
+    PnresultField->setText(texts[3]);
 }
 
 const OutletTable& RateViewController::outlets() const {
     using T = RateViewController;
-    static const OutletTable table(nullptr, {
-        OutletTable::outlet("resultField", &T::resultField),
-        OutletTable::outlet("mresultField", &T::mresultField),
-        OutletTable::outlet("uresultField", &T::uresultField),
-        OutletTable::outlet("nresultField", &T::nresultField),
-        OutletTable::outlet("resultpField", &T::resultpField),
-        OutletTable::outlet("mresultpField", &T::mresultpField),
-        OutletTable::outlet("uresultpField", &T::uresultpField),
-        OutletTable::outlet("nresultpField", &T::nresultpField),
-        OutletTable::outlet("PresultField", &T::PresultField),
-        OutletTable::outlet("PmresultField", &T::PmresultField),
-        OutletTable::outlet("PuresultField", &T::PuresultField),
-        OutletTable::outlet("PnresultField", &T::PnresultField),
-    });
+    static const OutletTable table(nullptr, [] {
+        std::vector<OutletTable::Entry> entries = prefixFormOutlets<T>();
+        entries.push_back(OutletTable::outlet("PresultField", &T::PresultField));
+        entries.push_back(OutletTable::outlet("PmresultField", &T::PmresultField));
+        entries.push_back(OutletTable::outlet("PuresultField", &T::PuresultField));
+        entries.push_back(OutletTable::outlet("PnresultField", &T::PnresultField));
+        return entries;
+    }());
     return table;
 }
 

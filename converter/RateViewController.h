@@ -3,7 +3,9 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "converter/PrefixFormFields.h"
 #include "converter/RateScreenMembers.h"
 #include "platform/banners/BannerSlot.h"
 #include "platform/uikit/UIActionSheet.h"
@@ -17,19 +19,20 @@
 class RateViewController : public UIViewController,
                            public UITextFieldDelegate,
                            public UIActionSheetDelegate,
-                           public BannerSlot {
+                           public BannerSlot,
+                           public PrefixFormFields {
 public:
     RateViewController(const RateScreenMembers& members, const BannerLayout& banners)
         : BannerSlot(banners), members_(members) {}
     // The twelve fields go first, then the banners.
     ~RateViewController() override;
 
-    // The screen's row of members; the pushing screen loads it from members().layoutResource.
+    // What the screen's time unit makes of it: its layout resource, its texts and conversions.
     const RateScreenMembers& members() const { return members_; }
 
     // Mails both blocks as the fields show them, with the subject taken from the form record.
     void sendInfo();
-    // "Send Email" (index 0) of the send sheet (tag 98) sends the mail; anything else does nothing.
+    // "Send Email" (index 0) of the send sheet sends the mail; anything else does nothing.
     void actionSheetDidDismissWithButtonIndex(UIActionSheet* sheet, int buttonIndex) override;
     // The right bar button: opens the send sheet.
     virtual void actionSend(NSObject* sender) = 0;
@@ -39,8 +42,6 @@ public:
     const ActionTable& actions() const override;
 
 protected:
-    static constexpr int sendSheetTag = 98;
-
     // Fills the twelve fields and the title from the form record, then puts up the action button.
     void showFormRecord();
     // The sheet with one looked-up "Send Email" button, held in sendActionSheet_.
@@ -48,22 +49,13 @@ protected:
     std::shared_ptr<UIActionSheet> sendActionSheet_;
 
 private:
-    // Lets the twelve fields go, in declaration order.
+    // Lets the twelve fields go: the eight of the saved value, then the converted four.
     void releaseOutlets();
-    // The twelve outlets in declaration order.
-    std::array<std::shared_ptr<UITextField>*, 12> textFields();
-    void setValueFields(const std::array<std::string, 4>& upper, const std::array<std::string, 4>& converted);
-    void setUnitLabels(const std::string& label);
+    // The twelve outlets in that order.
+    std::vector<UITextField*> textFields() const;
+    void setConvertedFields(const std::array<std::string, 4>& texts);
 
     const RateScreenMembers& members_;
-    std::shared_ptr<UITextField> resultField;
-    std::shared_ptr<UITextField> mresultField;
-    std::shared_ptr<UITextField> uresultField;
-    std::shared_ptr<UITextField> nresultField;
-    std::shared_ptr<UITextField> resultpField;
-    std::shared_ptr<UITextField> mresultpField;
-    std::shared_ptr<UITextField> uresultpField;
-    std::shared_ptr<UITextField> nresultpField;
     std::shared_ptr<UITextField> PresultField;
     std::shared_ptr<UITextField> PmresultField;
     std::shared_ptr<UITextField> PuresultField;

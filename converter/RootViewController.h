@@ -6,14 +6,12 @@
 // and the iAd banner takes the second network's slot at the bottom while it has an ad.
 class RootViewController : public MainScreenController<UITextField> {
 public:
-    RootViewController() : MainScreenController(BannerLayout::phoneMain) {}
+    RootViewController() : MainScreenController(BannerLayout::phoneMain, MainScreenDestinations::phone) {}
 
     void actionSend(NSObject* sender) override;
     void actionClear(NSObject* sender) override;
 
 protected:
-    std::shared_ptr<UIViewController> makeScreen(Destination destination) override;
-    std::string referenceLink(ReferencePage page, bool japanese) const override;
     void showDoneSheet() override;
     void styleSegmentedControls() override;
 };

@@ -1,6 +1,7 @@
 #include "converter/TabletRateViewController.h"
 
-#include "platform/uikit/UIBarButtonItem.h"
+#include "app/ActionSheets.h"
+#include "app/SheetTags.h"
 
 void TabletRateViewController::viewDidLoad() {
     installAdBanner(*view());
@@ -22,8 +23,5 @@ void TabletRateViewController::willRotateToInterfaceOrientation(UIInterfaceOrien
 
 void TabletRateViewController::actionSend(NSObject* sender) {
     makeSendSheet(std::nullopt);
-    sendActionSheet_->showFromBarButtonItem(dynamic_cast<UIBarButtonItem*>(sender), true);
-    // The tag is set once the sheet shows; the dismissal reads it only later.
-    sendActionSheet_->setTag(sendSheetTag);
-    sendActionSheet_.reset();
+    showFromBarButton(sendActionSheet_, sender, SheetTags::send);
 }

@@ -2,11 +2,8 @@
 
 #include <charconv>
 
+#include "model/TimeUnits.h"
 #include "platform/foundation/NSString.h"
-
-namespace {
-const std::array<const char*, 5> unitLabels{"/s", "/min", "/h", "/d", "/y"};
-}
 
 std::string indexText(int index) { return std::to_string(index); }
 
@@ -44,8 +41,8 @@ std::array<std::string, 4> formTexts(const std::string& valueText, const std::ar
 }
 
 std::string unitLabel(int timeUnitIndex) {
-    if (timeUnitIndex < 0 || timeUnitIndex >= static_cast<int>(unitLabels.size())) return {};
-    return unitLabels[static_cast<std::size_t>(timeUnitIndex)];
+    if (timeUnitIndex < 0 || timeUnitIndex >= timeUnitCount) return {};
+    return std::string(timeUnits[static_cast<std::size_t>(timeUnitIndex)].label);
 }
 
 std::string unitSuffix(int timeUnitIndex) {

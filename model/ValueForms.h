@@ -7,7 +7,7 @@
 // forms of a value, the number display and the labels beside the numbers.
 //
 // Prefix index: 0 nano, 1 micro, 2 milli, any other number (3, or -1 when no segment is
-// selected) the plain unit. Time-unit index: 0 /s, 1 /min, 2 /h, 3 /d, 4 /y.
+// selected) the plain unit. Time-unit index: the unit's place in timeUnits (model/TimeUnits.h).
 
 // The "%d" text of a segment index, as the form record stores it.
 std::string indexText(int index);
@@ -28,9 +28,9 @@ std::string displayText(double number);
 // the value otherwise reads as 0, else each form's display text.
 std::array<std::string, 4> formTexts(const std::string& valueText, const std::array<double, 4>& forms);
 
-// "/s" ... "/y" beside a result; empty outside 0 to 4.
+// "/s" ... "/y" beside a result; empty for an index outside the table.
 std::string unitLabel(int timeUnitIndex);
-// " /s" ... " /y" in mail subjects and lines; empty outside 0 to 4.
+// " /s" ... " /y" in mail subjects and lines; empty for an index outside the table.
 std::string unitSuffix(int timeUnitIndex);
 // "n", "μ", "m" for 0, 1, 2; empty for any other index and for none chosen.
 std::string prefixLetter(std::optional<int> prefixIndex);

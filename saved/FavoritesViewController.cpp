@@ -2,6 +2,8 @@
 
 #include <span>
 
+#include "app/ActionSheets.h"
+#include "app/SheetTags.h"
 #include "model/FR4InformationManager.h"
 #include "model/FormInformationManager.h"
 #include "platform/links/OutgoingLinks.h"
@@ -92,14 +94,14 @@ void FavoritesViewController<N>::actionSheetDidDismissWithButtonIndex(UIActionSh
     if (buttonIndex == sheet->cancelButtonIndex()) return;
     std::span<const Operation> row;
     const int tag = sheet->tag();
-    if (tag == resetSheetTag) {
+    if (tag == SheetTags::reset) {
         row = resetOperations;
-    } else if (tag == sendSheetTag) {
+    } else if (tag == SheetTags::send) {
         row = sendOperations;
-    } else if (tag > favoriteSheetTagBase && tag <= favoriteSheetTagBase + 4) {
-        row = favoriteOperations[tag - favoriteSheetTagBase - 1];
-    } else if (tag > recentSheetTagBase && tag <= recentSheetTagBase + 5) {
-        row = recentOperations[tag - recentSheetTagBase - 1];
+    } else if (tag > SheetTags::favoriteBase && tag <= SheetTags::favoriteBase + 4) {
+        row = favoriteOperations[tag - SheetTags::favoriteBase - 1];
+    } else if (tag > SheetTags::recentBase && tag <= SheetTags::recentBase + 5) {
+        row = recentOperations[tag - SheetTags::recentBase - 1];
     }
     // The operation may pop and so let go of the screen: nothing of it is touched afterwards.
     if (buttonIndex >= 0 && static_cast<std::size_t>(buttonIndex) < row.size()) (this->*row[buttonIndex])();
@@ -113,7 +115,7 @@ void FavoritesViewController<N>::showRecentSheet(int number) {
         recent.value->text() + "  " + recent.note->text(), this, "Cancel", std::nullopt,
         localizedTitles({"\uff0b Favorite 1", "\uff0b Favorite 2", "\uff0b Favorite 3", "\uff0b Favorite 4",
                          "\u2190 Overwrite Top"}));
-    showInOwnView(slot, recentSheetTagBase + number);
+    showInViewTranslucent(slot, view().get(), SheetTags::recentBase + number);
 }
 
 template <class N>

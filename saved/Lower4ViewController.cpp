@@ -1,5 +1,6 @@
 #include "saved/Lower4ViewController.h"
 
+#include "app/ScreenUnload.h"
 #include "platform/foundation/ClassRegistry.h"
 
 QV_REGISTER_CLASS(Lower4ViewController);
@@ -18,7 +19,5 @@ void Lower4ViewController::viewDidLoad() {
 }
 
 void Lower4ViewController::viewDidUnload() {
-    releaseOutlets();
-    tearDown();
-    LowerViewController::viewDidUnload();
+    unloadScreen<LowerViewController>(*this, &Lower4ViewController::releaseOutlets);
 }

@@ -1,7 +1,9 @@
 #include "saved/Lower4ViewPadController.h"
 
+#include "app/ActionSheets.h"
+#include "app/ScreenUnload.h"
+#include "app/SheetTags.h"
 #include "platform/foundation/ClassRegistry.h"
-#include "platform/uikit/UIBarButtonItem.h"
 
 QV_REGISTER_CLASS(Lower4ViewPadController);
 
@@ -12,10 +14,7 @@ Lower4ViewPadController::~Lower4ViewPadController() {
 
 void Lower4ViewPadController::actionSend(NSObject* sender) {
     makeSendSheet();
-    sendActionSheet_->showFromBarButtonItem(dynamic_cast<UIBarButtonItem*>(sender), true);
-    // The tag is set once the sheet shows; the dismissal reads it only later.
-    sendActionSheet_->setTag(sendSheetTag);
-    sendActionSheet_.reset();
+    showFromBarButton(sendActionSheet_, sender, SheetTags::send);
 }
 
 void Lower4ViewPadController::actionReset(NSObject*) {
@@ -24,7 +23,7 @@ void Lower4ViewPadController::actionReset(NSObject*) {
 
 void Lower4ViewPadController::showConfirmation(const std::string& title) {
     tmpActionSheet_ = std::make_shared<UIActionSheet>(title, nullptr, std::nullopt, std::nullopt, localizedTitles({"OK"}));
-    showInOwnView(tmpActionSheet_, std::nullopt);
+    showInViewTranslucent(tmpActionSheet_, view().get(), std::nullopt);
 }
 
 void Lower4ViewPadController::viewDidLoad() {
@@ -36,9 +35,7 @@ void Lower4ViewPadController::viewDidLoad() {
 }
 
 void Lower4ViewPadController::viewDidUnload() {
-    releaseOutlets();
-    tearDown();
-    LowerViewController::viewDidUnload();
+    unloadScreen<LowerViewController>(*this, &Lower4ViewPadController::releaseOutlets);
 }
 
 void Lower4ViewPadController::viewWillAppear(bool animated) {

@@ -1,6 +1,9 @@
 #include "saved/LowerInfoViewController.h"
 
 #include "BuildSettings.h"
+#include "app/ActionSheets.h"
+#include "app/ScreenUnload.h"
+#include "app/SheetTags.h"
 #include "platform/foundation/ClassRegistry.h"
 #include "platform/links/OutgoingLinks.h"
 #include "saved/InfoScreenLinks.h"
@@ -25,14 +28,14 @@ void LowerInfoViewController::sendInfo() {
 }
 
 void LowerInfoViewController::actionSheetDidDismissWithButtonIndex(UIActionSheet* sheet, int buttonIndex) {
-    if (buttonIndex == sheet->cancelButtonIndex() || sheet->tag() != sendSheetTag) return;
+    if (buttonIndex == sheet->cancelButtonIndex() || sheet->tag() != SheetTags::send) return;
     if (buttonIndex == 0) sendInfo();
     if (buttonIndex == 1) sendLink();
 }
 
 void LowerInfoViewController::actionSend(NSObject*) {
     sendActionSheet_ = makeInfoSendSheet(this);
-    showInOwnView(sendActionSheet_, sendSheetTag);
+    showInViewTranslucent(sendActionSheet_, view().get(), SheetTags::send);
 }
 
 void LowerInfoViewController::viewDidLoad() {
@@ -43,10 +46,7 @@ void LowerInfoViewController::viewDidLoad() {
     setTitleAndActionButton("Info");
 }
 
-void LowerInfoViewController::viewDidUnload() {
-    tearDown();
-    LowerViewController::viewDidUnload();
-}
+void LowerInfoViewController::viewDidUnload() { unloadScreen<LowerViewController>(*this); }
 
 const ActionTable& LowerInfoViewController::actions() const {
     using T = LowerInfoViewController;

@@ -22,7 +22,7 @@ public:
     void sendLink();
     // Mails where to find support, the support address and the store links.
     void sendInfo();
-    // "Send Info" (index 0) and "Send This App Link" (index 1) of the send sheet (tag 98).
+    // "Send Info" (index 0) and "Send This App Link" (index 1) of the send sheet.
     void actionSheetDidDismissWithButtonIndex(UIActionSheet* sheet, int buttonIndex) override;
     void actionSend(NSObject* sender) override;
     void viewDidLoad() override;

@@ -1,6 +1,9 @@
 #include "saved/LowerInfoViewPadController.h"
 
 #include "BuildSettings.h"
+#include "app/ActionSheets.h"
+#include "app/ScreenUnload.h"
+#include "app/SheetTags.h"
 #include "platform/foundation/ClassRegistry.h"
 #include "platform/links/OutgoingLinks.h"
 #include "platform/uikit/UIBarButtonItem.h"
@@ -26,23 +29,18 @@ void LowerInfoViewPadController::sendInfo() {
 }
 
 void LowerInfoViewPadController::actionSheetClickedButtonAtIndex(UIActionSheet* sheet, int buttonIndex) {
-    if (buttonIndex == sheet->cancelButtonIndex() || sheet->tag() != sendSheetTag) return;
+    if (buttonIndex == sheet->cancelButtonIndex() || sheet->tag() != SheetTags::send) return;
     if (buttonIndex == 0) sendInfo();
     if (buttonIndex == 1) sendAppLink();
 }
 
 void LowerInfoViewPadController::actionSend(NSObject* sender) {
     sendActionSheet_ = makeInfoSendSheet(this);
-    sendActionSheet_->showFromBarButtonItem(dynamic_cast<UIBarButtonItem*>(sender), true);
-    // The tag is set once the sheet shows; the click callback reads it only later.
-    sendActionSheet_->setTag(sendSheetTag);
-    sendActionSheet_.reset();
+    showFromBarButton(sendActionSheet_, sender, SheetTags::send);
 }
 
 void LowerInfoViewPadController::viewDidUnload() {
-    releaseOutlets();
-    tearDown();
-    UIViewController::viewDidUnload();
+    unloadScreen<UIViewController>(*this, &LowerInfoViewPadController::releaseOutlets);
 }
 
 // The second network's banner has one place for both orientations.

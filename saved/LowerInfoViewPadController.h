@@ -31,7 +31,7 @@ public:
     void sendAppLink();
     // Mails the four fields' texts: support site, contact, store page, then the apps search.
     void sendInfo();
-    // "Send Info" (index 0) and "Send This App Link" (index 1) of the send sheet (tag 98).
+    // "Send Info" (index 0) and "Send This App Link" (index 1) of the send sheet.
     void actionSheetClickedButtonAtIndex(UIActionSheet* sheet, int buttonIndex) override;
     void actionSend(NSObject* sender);
     void viewDidUnload() override;
@@ -44,8 +44,6 @@ public:
     const ActionTable& actions() const override;
 
 private:
-    static constexpr int sendSheetTag = 98;
-
     void releaseOutlets();
 
     std::shared_ptr<UIActionSheet> sendActionSheet_;

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "app/ActionSheets.h"
+#include "app/SheetTags.h"
 #include "platform/foundation/NSBundle.h"
 #include "platform/uikit/UIBarButtonItem.h"
 #include "platform/uikit/UINavigationItem.h"
@@ -23,7 +25,7 @@ void LowerViewController::showFavoriteSheet(int number) {
     std::shared_ptr<UIActionSheet>& slot = favoriteActionSheet(number);
     slot = std::make_shared<UIActionSheet>("Overwrite?", this, "Cancel", std::nullopt,
                                            localizedTitles({"Top \u2190 Favorite " + n}));
-    showInOwnView(slot, favoriteSheetTagBase + number);
+    showInViewTranslucent(slot, view().get(), SheetTags::favoriteBase + number);
 }
 
 void LowerViewController::showRecentSheet(int number) {
@@ -31,12 +33,12 @@ void LowerViewController::showRecentSheet(int number) {
     slot = std::make_shared<UIActionSheet>(
         std::nullopt, this, "Cancel", std::nullopt,
         localizedTitles({"\uff0b Favorite 1", "\uff0b Favorite 2", "\uff0b Favorite 3", "Overwrite Top"}));
-    showInOwnView(slot, recentSheetTagBase + number);
+    showInViewTranslucent(slot, view().get(), SheetTags::recentBase + number);
 }
 
 void LowerViewController::actionSend(NSObject*) {
     makeSendSheet();
-    showInOwnView(sendActionSheet_, sendSheetTag);
+    showInViewTranslucent(sendActionSheet_, view().get(), SheetTags::send);
 }
 
 void LowerViewController::actionReset(NSObject*) { showResetSheet({"Delete Favorites", "Delete Recents"}); }
@@ -49,14 +51,14 @@ void LowerViewController::makeSendSheet() {
 void LowerViewController::showResetSheet(const std::vector<std::string>& otherTitles) {
     sousaActionSheet_ = std::make_shared<UIActionSheet>("Select action", this, "Cancel", "Reset (Delete All)",
                                                         localizedTitles(otherTitles));
-    showInOwnView(sousaActionSheet_, resetSheetTag);
+    showInViewTranslucent(sousaActionSheet_, view().get(), SheetTags::reset);
 }
 
 void LowerViewController::actionSave(NSObject*) { showConfirmation("Saved Favorites"); }
 
 void LowerViewController::showConfirmation(const std::string& title) {
     tmpActionSheet_ = std::make_shared<UIActionSheet>(title, nullptr, std::nullopt, "OK", std::vector<std::string>{});
-    showInOwnView(tmpActionSheet_, std::nullopt);
+    showInViewTranslucent(tmpActionSheet_, view().get(), std::nullopt);
 }
 
 bool LowerViewController::textFieldShouldReturn(UITextField* field) {
@@ -73,13 +75,6 @@ void LowerViewController::setTitleAndActionButton(const std::string& title) {
     navigationItem()->setTitle(title);
     navigationItem()->setRightBarButtonItem(
         std::make_shared<UIBarButtonItem>(UIBarButtonSystemItemAction, this, "actionSend:"));
-}
-
-void LowerViewController::showInOwnView(std::shared_ptr<UIActionSheet>& slot, std::optional<int> tag) {
-    slot->setActionSheetStyle(UIActionSheetStyleBlackTranslucent);
-    if (tag) slot->setTag(*tag);
-    slot->showInView(view().get());
-    slot.reset();
 }
 
 std::vector<std::string> LowerViewController::localizedTitles(const std::vector<std::string>& titles) {

@@ -38,11 +38,6 @@ public:
     const ActionTable& actions() const override;
 
 protected:
-    static constexpr int favoriteSheetTagBase = 10;  // + the favorite's number
-    static constexpr int recentSheetTagBase = 20;    // + the recent's number
-    static constexpr int sendSheetTag = 98;
-    static constexpr int resetSheetTag = 99;
-
     // The sheet of recent 1 to 5; the screens that show recents make their own.
     virtual void showRecentSheet(int number);
     // A sheet titled as given whose one button, "OK", only closes it.
@@ -54,9 +49,6 @@ protected:
     void showResetSheet(const std::vector<std::string>& otherTitles);
     // The navigation title and a new action bar button that sends actionSend: to the screen.
     void setTitleAndActionButton(const std::string& title);
-    // The sheet in the slot gets the black translucent style and the tag, shows in the screen's
-    // view, and the slot lets it go: the toolkit keeps a shown sheet alive.
-    void showInOwnView(std::shared_ptr<UIActionSheet>& slot, std::optional<int> tag);
     // Titles of other buttons, looked up in the main bundle's string table by their own text.
     static std::vector<std::string> localizedTitles(const std::vector<std::string>& titles);
     std::shared_ptr<UIActionSheet>& recentActionSheet(int number);

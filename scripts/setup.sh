@@ -25,7 +25,14 @@ quorvane_install() {
   fi
 }
 
+# Options of every configuration, the normal and the fuzz build: QUORVANE_WARNINGS_AS_ERRORS=ON in
+# the environment (CI sets it) makes every compiler warning an error.
+quorvane_options=()
+if [ -n "${QUORVANE_WARNINGS_AS_ERRORS:-}" ]; then
+  quorvane_options+=("-DQUORVANE_WARNINGS_AS_ERRORS=$QUORVANE_WARNINGS_AS_ERRORS")
+fi
+
 quorvane_build() {
-  cmake -S "$QUORVANE_ROOT" -B "$QUORVANE_BUILD" -G Ninja "$@"
+  cmake -S "$QUORVANE_ROOT" -B "$QUORVANE_BUILD" -G Ninja "${quorvane_options[@]}" "$@"
   cmake --build "$QUORVANE_BUILD" -j "$(nproc)"
 }

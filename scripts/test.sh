@@ -9,7 +9,7 @@ ctest_log="$QUORVANE_BUILD/ctest.log"
 (cd "$QUORVANE_BUILD" && ctest --output-on-failure -j "$(nproc)") | tee "$ctest_log"
 
 fuzz_build=${QUORVANE_FUZZ_BUILD:-$QUORVANE_ROOT/build-fuzz}
-CC=clang CXX=clang++ cmake -S "$QUORVANE_ROOT" -B "$fuzz_build" -G Ninja -DQUORVANE_FUZZ=ON
+CC=clang CXX=clang++ cmake -S "$QUORVANE_ROOT" -B "$fuzz_build" -G Ninja "${quorvane_options[@]}" -DQUORVANE_FUZZ=ON
 cmake --build "$fuzz_build" -j "$(nproc)"
 for target in unarchiver defaults_file; do
   work="$fuzz_build/corpus/$target"

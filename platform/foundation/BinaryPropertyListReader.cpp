@@ -4,14 +4,14 @@
 #include <optional>
 #include <vector>
 
+#include "platform/foundation/Utf8.h"
+
 namespace {
-constexpr int maximumDepth = 64;
-constexpr std::size_t maximumObjects = 1 << 20;
 constexpr std::size_t trailerSize = 32;
 
 class Reader {
 public:
-    explicit Reader(const PlistValue::Data& data) : data_(data) {}
+    Reader(const PlistValue::Data& data, DecodeBudget& budget) : data_(data), budget_(budget) {}
 
     std::optional<PlistValue> readAll() {
         if (data_.size() < 8 + trailerSize || std::memcmp(data_.data(), "bplist00", 8) != 0)
@@ -27,14 +27,11 @@ public:
         if (count == 0 || top >= count || tableOffset < 8 || tableOffset > trailer ||
             count > (trailer - tableOffset) / offsetSize_)
             return std::nullopt;
-        offsets_.reserve(count);
-        for (std::uint64_t i = 0; i < count; ++i) {
-            std::uint64_t offset = number(tableOffset + i * offsetSize_, offsetSize_);
-            if (offset < 8 || offset >= tableOffset) return std::nullopt;
-            offsets_.push_back(offset);
-        }
+        tableOffset_ = tableOffset;
+        count_ = count;
         end_ = tableOffset;
         inProgress_.assign(count, false);
+        if (!budget_.spendObjects(1)) return std::nullopt;
         return object(top, 0);
     }
 
@@ -59,12 +56,13 @@ private:
         return value;
     }
 
+    // The object at the index; its container has spent its objectCost already.
     std::optional<PlistValue> object(std::uint64_t index, int depth) {
-        if (index >= offsets_.size() || depth > maximumDepth || inProgress_[index] ||
-            ++objectsRead_ > maximumObjects)
-            return std::nullopt;
+        if (index >= count_ || depth > DecodeBudget::maximumDepth || inProgress_[index]) return std::nullopt;
+        std::uint64_t offset = number(tableOffset_ + index * offsetSize_, offsetSize_);
+        if (offset < 8 || offset >= end_) return std::nullopt;
         inProgress_[index] = true;
-        auto value = parse(offsets_[index], depth);
+        auto value = parse(offset, depth);
         inProgress_[index] = false;
         return value;
     }
@@ -103,7 +101,7 @@ private:
             }
             case 0x4: {
                 auto size = length(at, nibble);
-                if (!size || !fits(at, *size)) return std::nullopt;
+                if (!size || !fits(at, *size) || !budget_.spend(*size)) return std::nullopt;
                 return PlistValue(PlistValue::Data(data_.begin() + at, data_.begin() + at + *size));
             }
             case 0x5:
@@ -126,65 +124,53 @@ private:
         }
     }
 
-    std::optional<std::string> string(std::size_t at, unsigned kind, unsigned nibble) const {
+    std::optional<std::string> string(std::size_t at, unsigned kind, unsigned nibble) {
         auto units = length(at, nibble);
         if (!units) return std::nullopt;
         if (kind == 0x5) {
-            if (!fits(at, *units)) return std::nullopt;
+            if (!fits(at, *units) || !budget_.spend(*units)) return std::nullopt;
             return std::string(data_.begin() + at, data_.begin() + at + *units);
         }
         if (*units > end_ / 2 || !fits(at, *units * 2)) return std::nullopt;
+        // The UTF-8 size first, so that the budget is spent before the text is built.
+        std::uint64_t size = 0;
+        for (std::uint64_t i = 0; i < *units;) size += Utf8::size(codePoint(at, *units, i));
+        if (!budget_.spend(size)) return std::nullopt;
         std::string text;
-        for (std::uint64_t i = 0; i < *units; ++i) {
-            std::uint32_t code = static_cast<std::uint32_t>(number(at + i * 2, 2));
-            if (code >= 0xD800 && code < 0xDC00 && i + 1 < *units) {
-                auto low = static_cast<std::uint32_t>(number(at + (i + 1) * 2, 2));
-                if (low >= 0xDC00 && low < 0xE000) {
-                    code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
-                    ++i;
-                }
-            }
-            if (code >= 0xD800 && code < 0xE000) code = 0xFFFD;  // a lone surrogate
-            appendUtf8(text, code);
-        }
+        text.reserve(size);
+        for (std::uint64_t i = 0; i < *units;) Utf8::append(text, codePoint(at, *units, i));
         return text;
     }
 
-    static void appendUtf8(std::string& text, std::uint32_t code) {
-        if (code < 0x80) {
-            text += static_cast<char>(code);
-        } else if (code < 0x800) {
-            text += static_cast<char>(0xC0 | code >> 6);
-            text += static_cast<char>(0x80 | (code & 0x3F));
-        } else if (code < 0x10000) {
-            text += static_cast<char>(0xE0 | code >> 12);
-            text += static_cast<char>(0x80 | (code >> 6 & 0x3F));
-            text += static_cast<char>(0x80 | (code & 0x3F));
-        } else {
-            text += static_cast<char>(0xF0 | code >> 18);
-            text += static_cast<char>(0x80 | (code >> 12 & 0x3F));
-            text += static_cast<char>(0x80 | (code >> 6 & 0x3F));
-            text += static_cast<char>(0x80 | (code & 0x3F));
+    // The code point of the UTF-16 text at unit i, which moves past it; a lone surrogate is U+FFFD.
+    std::uint32_t codePoint(std::size_t at, std::uint64_t units, std::uint64_t& i) const {
+        auto code = static_cast<std::uint32_t>(number(at + i * 2, 2));
+        ++i;
+        if (Utf8::isHighSurrogate(code) && i < units) {
+            auto low = static_cast<std::uint32_t>(number(at + i * 2, 2));
+            if (Utf8::isLowSurrogate(low)) {
+                ++i;
+                return Utf8::fromSurrogates(code, low);
+            }
         }
+        return Utf8::isHighSurrogate(code) || Utf8::isLowSurrogate(code) ? 0xFFFD : code;
     }
 
-    // The references of a container: count entries of referenceSize_ bytes from at.
-    std::optional<std::vector<std::uint64_t>> references(std::size_t at, std::uint64_t count) const {
-        if (count > end_ / referenceSize_ || !fits(at, count * referenceSize_)) return std::nullopt;
-        std::vector<std::uint64_t> list;
-        list.reserve(count);
-        for (std::uint64_t i = 0; i < count; ++i) list.push_back(number(at + i * referenceSize_, referenceSize_));
-        return list;
+    // Whether count references of referenceSize_ bytes fit from at.
+    bool referencesFit(std::size_t at, std::uint64_t count) const {
+        return count <= end_ / referenceSize_ && fits(at, count * referenceSize_);
+    }
+    std::uint64_t reference(std::size_t at, std::uint64_t i) const {
+        return number(at + i * referenceSize_, referenceSize_);
     }
 
     std::optional<PlistValue> array(std::size_t at, unsigned nibble, int depth) {
         auto count = length(at, nibble);
-        if (!count) return std::nullopt;
-        auto items = references(at, *count);
-        if (!items) return std::nullopt;
+        if (!count || !referencesFit(at, *count) || !budget_.spendObjects(*count)) return std::nullopt;
         PlistValue::Array array;
-        for (auto index : *items) {
-            auto item = object(index, depth + 1);
+        array.reserve(*count);
+        for (std::uint64_t i = 0; i < *count; ++i) {
+            auto item = object(reference(at, i), depth + 1);
             if (!item) return std::nullopt;
             array.push_back(std::move(*item));
         }
@@ -193,31 +179,32 @@ private:
 
     std::optional<PlistValue> dictionary(std::size_t at, unsigned nibble, int depth) {
         auto count = length(at, nibble);
-        if (!count || *count > end_) return std::nullopt;
-        auto refs = references(at, *count * 2);
-        if (!refs) return std::nullopt;
+        if (!count || *count > end_ || !referencesFit(at, *count * 2) || !budget_.spendObjects(*count * 2))
+            return std::nullopt;
         PlistValue::Dictionary dictionary;
         for (std::uint64_t i = 0; i < *count; ++i) {
-            auto key = object((*refs)[i], depth + 1);
+            auto key = object(reference(at, i), depth + 1);
             if (!key || !key->asString()) return std::nullopt;
-            auto value = object((*refs)[*count + i], depth + 1);
+            auto value = object(reference(at, *count + i), depth + 1);
             if (!value) return std::nullopt;
             dictionary[*key->asString()] = std::move(*value);
         }
-        return PlistValue(std::move(dictionary));
+        // In place: GCC 12 at -O3 takes a moved-from temporary's variant for uninitialized.
+        return std::optional<PlistValue>(std::in_place, std::move(dictionary));
     }
 
     const PlistValue::Data& data_;
-    std::vector<std::uint64_t> offsets_;
+    DecodeBudget& budget_;
     std::vector<bool> inProgress_;
+    std::uint64_t count_ = 0;
+    std::size_t tableOffset_ = 0;
     std::size_t end_ = 0;
     std::size_t offsetSize_ = 0;
     std::size_t referenceSize_ = 0;
-    std::size_t objectsRead_ = 0;
 };
 }  // namespace
 
-PlistValue BinaryPropertyListReader::read(const PlistValue::Data& data) {
-    auto value = Reader(data).readAll();
+PlistValue BinaryPropertyListReader::read(const PlistValue::Data& data, DecodeBudget& budget) {
+    auto value = Reader(data, budget).readAll();
     return value ? std::move(*value) : PlistValue();
 }

@@ -1,39 +1,11 @@
 #include "platform/foundation/BinaryPropertyListWriter.h"
 
 #include <cstring>
-#include <string_view>
 #include <variant>
 
+#include "platform/foundation/Utf8.h"
+
 namespace {
-// The length of the well-formed UTF-8 sequence of two to four bytes at i, or 0 when there is none.
-std::size_t multiByteLength(std::string_view text, std::size_t i) {
-    auto c = static_cast<unsigned char>(text[i]);
-    std::size_t length = c >= 0xC2 && c < 0xE0 ? 2 : c >= 0xE0 && c < 0xF0 ? 3 : c >= 0xF0 && c < 0xF5 ? 4 : 0;
-    if (length == 0 || i + length > text.size()) return 0;
-    for (std::size_t k = 1; k < length; ++k)
-        if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return 0;
-    auto second = static_cast<unsigned char>(text[i + 1]);
-    // No overlong forms, no surrogates, nothing beyond U+10FFFF.
-    bool outOfRange = (c == 0xE0 && second < 0xA0) || (c == 0xED && second >= 0xA0) ||
-                      (c == 0xF0 && second < 0x90) || (c == 0xF4 && second >= 0x90);
-    return outOfRange ? 0 : length;
-}
-
-// True when the text is ASCII without NUL, eight bytes taken at a time.
-bool isAscii(std::string_view text) {
-    constexpr std::uint64_t highBits = 0x8080808080808080, lowBits = 0x0101010101010101;
-    std::size_t i = 0;
-    for (; i + 8 <= text.size(); i += 8) {
-        std::uint64_t word;
-        std::memcpy(&word, text.data() + i, 8);
-        // A byte with its high bit set, or a zero byte.
-        if ((word | ((word - lowBits) & ~word)) & highBits) return false;
-    }
-    for (; i < text.size(); ++i)
-        if (text[i] == 0 || static_cast<unsigned char>(text[i]) >= 0x80) return false;
-    return true;
-}
-
 class Writer {
 public:
     bool add(const PlistValue& value) { return collect(value) != noObject; }
@@ -155,32 +127,23 @@ private:
     }
 
     void writeString(const std::string& text) {
-        if (isAscii(text)) {
+        if (Utf8::asciiRunLength(text, 0) == text.size()) {
             marker(0x5, text.size());
             out_.insert(out_.end(), text.begin(), text.end());
             return;
         }
         std::vector<std::uint16_t> units;
         units.reserve(text.size());
-        for (std::size_t i = 0; i < text.size();) {
-            auto c = static_cast<unsigned char>(text[i]);
-            std::size_t length = c >= 0x80 ? multiByteLength(text, i) : c ? 1 : 0;
-            std::uint32_t code = 0xFFFD;
-            if (length == 1) {
-                code = c;
-            } else if (length > 1) {
-                code = c & (0x7F >> length);
-                for (std::size_t k = 1; k < length; ++k)
-                    code = code << 6 | (static_cast<unsigned char>(text[i + k]) & 0x3F);
-            }
-            i += length ? length : 1;
-            if (code >= 0x10000) {
-                units.push_back(static_cast<std::uint16_t>(0xD800 + ((code - 0x10000) >> 10)));
-                units.push_back(static_cast<std::uint16_t>(0xDC00 + ((code - 0x10000) & 0x3FF)));
-            } else {
-                units.push_back(static_cast<std::uint16_t>(code));
-            }
-        }
+        Utf8::forEachWritable(
+            text, [&](std::size_t from, std::size_t length) { units.insert(units.end(), text.begin() + from, text.begin() + from + length); },
+            [&](std::uint32_t code) {
+                if (code < 0x10000) {
+                    units.push_back(static_cast<std::uint16_t>(code));
+                    return;
+                }
+                units.push_back(static_cast<std::uint16_t>(Utf8::highSurrogate(code)));
+                units.push_back(static_cast<std::uint16_t>(Utf8::lowSurrogate(code)));
+            });
         marker(0x6, units.size());
         for (auto unit : units) number(unit, 2);
     }

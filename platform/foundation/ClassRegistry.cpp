@@ -1,12 +1,20 @@
 #include "platform/foundation/ClassRegistry.h"
 
+#include <stdexcept>
+
+namespace {
+[[noreturn]] void failRegisteredTwice(const std::string& className) {
+    throw std::logic_error("class '" + className + "' is registered twice");
+}
+}  // namespace
+
 ClassRegistry& ClassRegistry::shared() {
     static ClassRegistry registry;
     return registry;
 }
 
 void ClassRegistry::add(const std::string& className, Factory factory) {
-    factories_[className] = std::move(factory);
+    if (!factories_.emplace(className, std::move(factory)).second) failRegisteredTwice(className);
 }
 
 std::shared_ptr<NSObject> ClassRegistry::create(const std::string& className) const {
@@ -16,8 +24,9 @@ std::shared_ptr<NSObject> ClassRegistry::create(const std::string& className) co
 
 void ClassRegistry::addCodingClass(const std::string& className, std::type_index type,
                                    DecodingFactory factory) {
-    decodingFactories_[className] = std::move(factory);
-    codingNames_.insert_or_assign(type, className);
+    if (decodingFactories_.count(className) || codingNames_.count(type)) failRegisteredTwice(className);
+    decodingFactories_.emplace(className, std::move(factory));
+    codingNames_.emplace(type, className);
 }
 
 std::shared_ptr<NSObject> ClassRegistry::createWithCoder(const std::string& className,

@@ -9,7 +9,11 @@
 
 class NSCoder;
 
-// Classes that a resource file or an archive names are created through this registry.
+// Classes that a resource file or an archive names are created through this registry. Every
+// class registers itself beside its definition, with QV_REGISTER_CLASS or
+// QV_REGISTER_CODING_CLASS, when the program starts. A name registered twice is a programming
+// error: the registration throws std::logic_error naming the class, so the program stops at
+// start-up instead of creating one of the two classes by chance.
 class ClassRegistry {
 public:
     using Factory = std::function<std::shared_ptr<NSObject>()>;
@@ -21,7 +25,8 @@ public:
     // A new object of the class, or null when no class of that name is registered.
     std::shared_ptr<NSObject> create(const std::string& className) const;
 
-    // Classes a keyed archive can hold: their archive name and how to decode one.
+    // Classes a keyed archive can hold: their archive name and how to decode one. Each name and
+    // each type is registered once.
     void addCodingClass(const std::string& className, std::type_index type, DecodingFactory factory);
     // A new object decoded from the coder, or null when no coding class has that name.
     std::shared_ptr<NSObject> createWithCoder(const std::string& className, NSCoder& coder) const;

@@ -1,14 +1,17 @@
 #include "platform/foundation/NSBundle.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
-#include <sstream>
 
+#include "BuildSettings.h"
+#include "platform/foundation/Diagnostics.h"
 #include "platform/foundation/NSUserDefaults.h"
 #include "platform/foundation/PropertyListSerialization.h"
 #include "platform/foundation/StringsFile.h"
@@ -16,9 +19,45 @@
 namespace fs = std::filesystem;
 
 namespace {
+// The bundle's files are outside input: far larger than any of them is meant to be.
+constexpr off_t maxFileBytes = 1 << 20;
+
+void reportUnreadable(const fs::path& path, const std::string& cause) {
+    Diagnostics::report("bundle file " + path.string() + " is not read", cause);
+}
+
+// The file's bytes; empty when there is no file. Only a regular file of at most maxFileBytes is
+// read, and never waited on; any other is refused with one line on standard error.
 std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno != ENOENT) reportUnreadable(path, std::strerror(errno));
+        return {};
+    }
+    std::string bytes;
+    struct stat status {};
+    if (::fstat(fd, &status) != 0) {
+        reportUnreadable(path, std::strerror(errno));
+    } else if (!S_ISREG(status.st_mode)) {
+        reportUnreadable(path, "not a regular file");
+    } else if (status.st_size > maxFileBytes) {
+        reportUnreadable(path, "larger than " + std::to_string(maxFileBytes) + " bytes");
+    } else {
+        bytes.resize(static_cast<std::size_t>(status.st_size));
+        std::size_t done = 0;
+        while (done < bytes.size()) {
+            ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) break;
+            done += static_cast<std::size_t>(n);
+        }
+        if (done < bytes.size()) {
+            reportUnreadable(path, "it could not be read to its end");
+            bytes.clear();
+        }
+    }
+    ::close(fd);
+    return bytes;
 }
 
 std::string executableFolder() {
@@ -31,7 +70,7 @@ const std::string lprojSuffix = ".lproj";
 }  // namespace
 
 const NSBundle* NSBundle::mainBundle() {
-    static const NSBundle bundle((fs::path(executableFolder()) / "Quorvane.bundle").string());
+    static const NSBundle bundle((fs::path(executableFolder()) / BuildSettings::bundleFolder).string());
     return &bundle;
 }
 
@@ -94,5 +133,9 @@ const std::map<std::string, std::string>& NSBundle::stringTable(const std::strin
     auto cached = tables_.find(cacheKey);
     if (cached != tables_.end()) return cached->second;
     fs::path file = fs::path(path_) / (language + lprojSuffix) / (table + ".strings");
-    return tables_[cacheKey] = StringsFile::parse(readFile(file));
+    StringsFile::Table parsed = StringsFile::parse(readFile(file));
+    if (parsed.malformedLine)
+        Diagnostics::report("string table " + file.string(), "malformed at line " + std::to_string(*parsed.malformedLine) +
+                                                                 "; the entries from there on are ignored");
+    return tables_[cacheKey] = std::move(parsed.strings);
 }

@@ -9,7 +9,7 @@
 // one "<language>.lproj" folder per language.
 class NSBundle {
 public:
-    // The bundle "Quorvane.bundle" beside the running executable.
+    // The bundle beside the running executable, named in the build settings ("Quorvane.bundle").
     static const NSBundle* mainBundle();
     explicit NSBundle(std::string path);
 

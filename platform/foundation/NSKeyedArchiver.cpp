@@ -23,12 +23,14 @@ PlistValue::Data NSKeyedArchiver::archivedDataWithRootObject(const NSCoding& roo
     });
     archiver.root_["$class"] = PlistValue::Uid{archiver.objects_.size() - 1};
     archiver.objects_[rootIndex] = std::move(archiver.root_);
-    return PropertyListSerialization::dataWithPropertyList(PlistValue::Dictionary{
-        {"$archiver", "NSKeyedArchiver"},
-        {"$version", 100000},
-        {"$top", PlistValue::Dictionary{{"root", PlistValue::Uid{rootIndex}}}},
-        {"$objects", std::move(archiver.objects_)},
-    });
+    return PropertyListSerialization::dataWithPropertyList(
+        PlistValue::Dictionary{
+            {"$archiver", "NSKeyedArchiver"},
+            {"$version", 100000},
+            {"$top", PlistValue::Dictionary{{"root", PlistValue::Uid{rootIndex}}}},
+            {"$objects", std::move(archiver.objects_)},
+        },
+        archiver.budget_);
 }
 
 void NSKeyedArchiver::encodeObject(const std::optional<std::string>& object, const std::string& key) {
@@ -38,6 +40,7 @@ void NSKeyedArchiver::encodeObject(const std::optional<std::string>& object, con
     }
     objects_.emplace_back(*object);
     root_[key] = PlistValue::Uid{objects_.size() - 1};
+    budget_.spend(PropertyListSerialization::readBackCost(objects_.back()));
 }
 
 std::optional<std::string> NSKeyedArchiver::decodeObjectForKey(const std::string&) { return std::nullopt; }

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/foundation/DecodeBudget.h"
 #include "platform/foundation/NSCoder.h"
 #include "platform/foundation/PlistValue.h"
 
@@ -11,7 +12,8 @@ class NSCoding;
 // { $classname = <name>; $classes = ( <name>, NSObject ) } appended last. A nil object is UID 0.
 class NSKeyedArchiver : public NSCoder {
 public:
-    // Empty data when the object's class is not a registered coding class.
+    // Empty data when the object's class is not a registered coding class, or when the archive
+    // would not read back within NSKeyedUnarchiver's budget.
     static PlistValue::Data archivedDataWithRootObject(const NSCoding& root);
 
     void encodeObject(const std::optional<std::string>& object, const std::string& key) override;
@@ -23,4 +25,6 @@ private:
 
     PlistValue::Array objects_;
     PlistValue::Dictionary root_;
+    // What the unarchiver will spend on the record's texts, besides the archive's values.
+    DecodeBudget budget_;
 };

@@ -18,12 +18,13 @@ const PlistValue* referenced(const PlistValue::Array& objects, const PlistValue:
 }
 }  // namespace
 
-NSKeyedUnarchiver::NSKeyedUnarchiver(const PlistValue::Array& objects,
-                                     const PlistValue::Dictionary& root)
-    : objects_(objects), root_(root) {}
+NSKeyedUnarchiver::NSKeyedUnarchiver(const PlistValue::Array& objects, const PlistValue::Dictionary& root,
+                                     DecodeBudget& budget)
+    : objects_(objects), root_(root), budget_(budget) {}
 
 std::shared_ptr<NSObject> NSKeyedUnarchiver::unarchiveObjectWithData(const PlistValue::Data& data) {
-    PlistValue archive = PropertyListSerialization::propertyListWithData(data);
+    DecodeBudget budget;
+    PlistValue archive = PropertyListSerialization::propertyListWithData(data, budget);
     const auto* top = archive.asDictionary();
     if (!top) return nullptr;
     const auto* archiver = member(*top, "$archiver", &PlistValue::asString);
@@ -40,7 +41,7 @@ std::shared_ptr<NSObject> NSKeyedUnarchiver::unarchiveObjectWithData(const Plist
         classDescription ? member(*classDescription, "$classname", &PlistValue::asString) : nullptr;
     if (!className) return nullptr;
 
-    NSKeyedUnarchiver coder(*objects, *root);
+    NSKeyedUnarchiver coder(*objects, *root, budget);
     auto object = ClassRegistry::shared().createWithCoder(*className, coder);
     return coder.damaged_ ? nullptr : object;
 }
@@ -57,5 +58,10 @@ std::optional<std::string> NSKeyedUnarchiver::decodeObjectForKey(const std::stri
     }
     const PlistValue* object = referenced(objects_, uid);
     const auto* text = object ? object->asString() : nullptr;
-    return text ? std::optional<std::string>(*text) : std::nullopt;
+    if (!text) return std::nullopt;
+    if (!budget_.spend(PropertyListSerialization::readBackCost(*object))) {
+        damaged_ = true;
+        return std::nullopt;
+    }
+    return *text;
 }

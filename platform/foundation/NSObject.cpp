@@ -6,33 +6,14 @@
 #include <stdexcept>
 #include <typeinfo>
 
-ActionTable::ActionTable(const ActionTable* inherited, std::vector<Entry> entries)
-    : inherited_(inherited), entries_(std::move(entries)) {}
-
 const ActionTable::Invoker* ActionTable::find(const std::string& selector) const {
-    for (const auto& entry : entries_)
-        if (entry.selector == selector) return &entry.invoke;
-    return inherited_ ? inherited_->find(selector) : nullptr;
+    const Entry* entry = findEntry(selector);
+    return entry ? &entry->invoke : nullptr;
 }
 
 const ActionTable& ActionTable::none() {
     static const ActionTable empty(nullptr, {});
     return empty;
-}
-
-OutletTable::OutletTable(const OutletTable* inherited, std::vector<Entry> entries)
-    : inherited_(inherited), entries_(std::move(entries)) {}
-
-const OutletTable::Entry* OutletTable::find(const std::string& name) const {
-    for (const auto& entry : entries_)
-        if (entry.name == name) return &entry;
-    return inherited_ ? inherited_->find(name) : nullptr;
-}
-
-std::vector<std::string> OutletTable::names() const {
-    std::vector<std::string> all = inherited_ ? inherited_->names() : std::vector<std::string>{};
-    for (const auto& entry : entries_) all.push_back(entry.name);
-    return all;
 }
 
 const OutletTable& OutletTable::none() {

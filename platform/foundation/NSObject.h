@@ -4,20 +4,22 @@
 #include <string>
 #include <vector>
 
+#include "platform/foundation/InheritedTable.h"
+
 class NSObject;
 
-// The actions a class answers, by selector name ("actionEqualPush:"). A table may extend the
-// table of its base class; lookups walk from the class to its bases, so an entry of a subclass
-// hides the base's entry of the same name.
-class ActionTable {
-public:
-    using Invoker = std::function<void(NSObject& self, NSObject* sender)>;
-    struct Entry {
-        std::string selector;
-        Invoker invoke;
-    };
+struct ActionEntry {
+    // The selector ("actionEqualPush:").
+    std::string name;
+    std::function<void(NSObject& self, NSObject* sender)> invoke;
+};
 
-    ActionTable(const ActionTable* inherited, std::vector<Entry> entries);
+// The actions a class answers, by selector name, extending its base class's table.
+class ActionTable : public InheritedTable<ActionEntry> {
+public:
+    using Invoker = decltype(ActionEntry::invoke);
+    using Entry = ActionEntry;
+    using InheritedTable::InheritedTable;
 
     template <class T>
     static Entry action(std::string selector, void (T::*method)(NSObject*)) {
@@ -28,23 +30,21 @@ public:
 
     const Invoker* find(const std::string& selector) const;
     static const ActionTable& none();
-
-private:
-    const ActionTable* inherited_;
-    std::vector<Entry> entries_;
 };
 
-// The outlets a class declares, by name, each bound to one typed member. Setting an outlet
-// checks the object's type; a value of the wrong class is refused.
-class OutletTable {
-public:
-    struct Entry {
-        std::string name;
-        std::function<bool(NSObject& self, const std::shared_ptr<NSObject>& value)> set;
-        std::function<std::shared_ptr<NSObject>(const NSObject& self)> get;
-    };
+struct OutletEntry {
+    std::string name;
+    std::function<bool(NSObject& self, const std::shared_ptr<NSObject>& value)> set;
+    std::function<std::shared_ptr<NSObject>(const NSObject& self)> get;
+};
 
-    OutletTable(const OutletTable* inherited, std::vector<Entry> entries);
+// The outlets a class declares, by name, each bound to one typed member, extending its base
+// class's table. Setting an outlet checks the object's type; a value of the wrong class is
+// refused.
+class OutletTable : public InheritedTable<OutletEntry> {
+public:
+    using Entry = OutletEntry;
+    using InheritedTable::InheritedTable;
 
     template <class T, class V>
     static Entry outlet(std::string name, std::shared_ptr<V> T::*member) {
@@ -76,13 +76,8 @@ public:
                 }};
     }
 
-    const Entry* find(const std::string& name) const;
-    std::vector<std::string> names() const;
+    const Entry* find(const std::string& name) const { return findEntry(name); }
     static const OutletTable& none();
-
-private:
-    const OutletTable* inherited_;
-    std::vector<Entry> entries_;
 };
 
 // Root of the class hierarchy. Objects are owned through std::shared_ptr; delegates and

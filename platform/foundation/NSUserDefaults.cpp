@@ -36,11 +36,20 @@ PlistValue::Dictionary argumentDomain(const std::vector<std::string>& words) {
 }
 
 // "ja_JP.UTF-8" -> "ja"; "C", "POSIX" and empty names give nothing.
+// GCC 12 at -O2 warns (-Wrestrict) that moving the returned string may copy overlapping memory
+// of an impossible size: a false positive of its inlining of std::string, not of this code.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
+#endif
 std::string languageOfLocale(const std::string& locale) {
     std::string language = locale.substr(0, locale.find_first_of("_.@-"));
     if (language == "C" || language == "POSIX") return {};
     return language;
 }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
 PlistValue::Array preferredLanguages() {
     PlistValue::Array languages;
@@ -77,8 +86,9 @@ PlistValue::Array preferredLanguages() {
 NSUserDefaults::NSUserDefaults()
     : file_(PersistentDomainFile::defaultPath()),
       arguments_(argumentDomain(commandLine())),
-      persistent_(file_.load()),
-      global_{{"AppleLanguages", PlistValue(preferredLanguages())}} {}
+      global_{{"AppleLanguages", PlistValue(preferredLanguages())}} {
+    file_.domain();
+}
 
 NSUserDefaults& NSUserDefaults::standardUserDefaults() {
     auto& instance = standardInstance();
@@ -97,28 +107,40 @@ void NSUserDefaults::registerDefaults(const PlistValue::Dictionary& defaults) {
     for (const auto& [key, value] : defaults) registeredDefaults()[key] = value;
 }
 
-PlistValue NSUserDefaults::objectForKey(const std::string& key) const {
-    const PlistValue::Dictionary* domains[] = {&arguments_, &persistent_, &global_,
-                                               &registeredDefaults()};
-    for (const auto* domain : domains) {
-        auto found = domain->find(key);
-        if (found != domain->end()) return found->second;
+PlistValue NSUserDefaults::objectForKey(const std::string& key) {
+    if (auto found = arguments_.find(key); found != arguments_.end()) return found->second;
+    if (auto change = changes_.find(key); change != changes_.end()) {
+        if (!change->second.isNull()) return change->second;
+    } else if (const auto& stored = file_.domain(); stored.count(key)) {
+        return stored.at(key);
+    }
+    for (const auto* domain : {&global_, &registeredDefaults()}) {
+        if (auto found = domain->find(key); found != domain->end()) return found->second;
     }
     return {};
 }
 
-void NSUserDefaults::setObject(const PlistValue& value, const std::string& key) {
-    changes_[key] = value;
-    if (value.isNull())
-        persistent_.erase(key);
-    else
-        persistent_[key] = value;
-}
+void NSUserDefaults::setObject(const PlistValue& value, const std::string& key) { changes_[key] = value; }
 
 bool NSUserDefaults::synchronize() {
-    auto merged = file_.update(changes_);
-    if (!merged) return false;
-    persistent_ = std::move(*merged);
-    changes_.clear();
-    return true;
+    if (changes_.empty()) {
+        file_.domain();
+        return true;
+    }
+    switch (file_.update(changes_)) {
+        case PersistentDomainFile::Update::written:
+            changes_.clear();
+            return true;
+        case PersistentDomainFile::Update::tooLarge:
+            changes_.clear();
+            return false;
+        case PersistentDomainFile::Update::failed:
+            return false;
+    }
+    return false;
+}
+
+void NSUserDefaults::keepCopyBeforeReplacing(const std::string& key) {
+    // A value from the command line or this run's own is not the stored one.
+    if (!arguments_.count(key) && !changes_.count(key)) file_.keepCopyBeforeReplacing(key);
 }

@@ -1,14 +1,17 @@
 #include "platform/qt/QtActionSheetPeer.h"
 
-#include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "platform/qt/QtElidedLabel.h"
+#include "platform/qt/QtUserText.h"
 #include "platform/uikit/UIActionSheet.h"
 
 namespace {
 constexpr int buttonHeight = 40;
 constexpr int anchoredWidth = 320;
+// A title longer than this many lines is cut, so the buttons always fit in the window.
+constexpr int titleLines = 4;
 }  // namespace
 
 QtActionSheetPeer::QtActionSheetPeer(UIActionSheet& sheet) : QtViewPeer(sheet, new QWidget), sheet_(sheet) {
@@ -24,6 +27,7 @@ void QtActionSheetPeer::syncContent() {
     // Not deleted at once: this may run inside the click of one of its buttons.
     if (panel_) panel_->deleteLater();
     buttons_.clear();
+    title_ = nullptr;
     bool dark = sheet_.actionSheetStyle() == UIActionSheetStyleBlackTranslucent ||
                 sheet_.actionSheetStyle() == UIActionSheetStyleBlackOpaque;
     panel_ = new QWidget(widget());
@@ -34,13 +38,15 @@ void QtActionSheetPeer::syncContent() {
     layout->setContentsMargins(16, 10, 16, 12);
     layout->setSpacing(8);
     if (sheet_.title()) {
-        auto* title = new QLabel(QString::fromStdString(*sheet_.title()));
+        auto* title = new QtElidedLabel(titleLines);
         title->setAlignment(Qt::AlignCenter);
-        title->setWordWrap(true);
+        title->setFullText(QString::fromStdString(*sheet_.title()));
         layout->addWidget(title);
+        title_ = title;
     }
     for (int index = 0; index < sheet_.numberOfButtons(); ++index) {
-        auto* button = new QPushButton(QString::fromStdString(sheet_.buttonTitleAtIndex(index)));
+        auto* button = new QPushButton;
+        QtUserText::showOnButton(*button, QString::fromStdString(sheet_.buttonTitleAtIndex(index)));
         button->setFocusPolicy(Qt::NoFocus);
         button->setMinimumHeight(buttonHeight);
         QString color = index == sheet_.destructiveButtonIndex() ? "#d0302a"
@@ -56,11 +62,12 @@ void QtActionSheetPeer::syncContent() {
         buttons_.push_back(button);
     }
     QSize size = widget()->size();
-    int height = panel_->sizeHint().height();
+    int width = sheet_.anchorItem() ? anchoredWidth : size.width();
+    int height = panel_->hasHeightForWidth() ? panel_->heightForWidth(width) : panel_->sizeHint().height();
     if (sheet_.anchorItem()) {
-        panel_->setGeometry(size.width() - anchoredWidth - 8, 64, anchoredWidth, height);
+        panel_->setGeometry(size.width() - anchoredWidth - 8, 64, width, height);
     } else {
-        panel_->setGeometry(0, size.height() - height, size.width(), height);
+        panel_->setGeometry(0, size.height() - height, width, height);
     }
     panel_->show();
 }

@@ -2,6 +2,7 @@
 
 #include <QPushButton>
 
+#include "platform/qt/QtUserText.h"
 #include "platform/uikit/UIButton.h"
 
 QtButtonPeer::QtButtonPeer(UIButton& button) : QtViewPeer(button, new QPushButton), button_(button) {
@@ -12,7 +13,6 @@ QtButtonPeer::QtButtonPeer(UIButton& button) : QtViewPeer(button, new QPushButto
 }
 
 void QtButtonPeer::syncContent() {
-    // "&" would mark a keyboard mnemonic in Qt; a title shows it as written.
-    widget_->setText(QString::fromStdString(button_.title()).replace("&", "&&"));
+    QtUserText::showOnButton(*widget_, QString::fromStdString(button_.title()));
     widget_->setEnabled(button_.isEnabled());
 }

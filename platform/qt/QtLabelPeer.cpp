@@ -2,6 +2,7 @@
 
 #include <QLabel>
 
+#include "platform/qt/QtUserText.h"
 #include "platform/uikit/UILabel.h"
 
 QtLabelPeer::QtLabelPeer(UILabel& label) : QtViewPeer(label, new QLabel), label_(label) {
@@ -9,6 +10,6 @@ QtLabelPeer::QtLabelPeer(UILabel& label) : QtViewPeer(label, new QLabel), label_
 }
 
 void QtLabelPeer::syncContent() {
-    widget_->setText(QString::fromStdString(label_.text()));
+    QtUserText::showOnLabel(*widget_, QString::fromStdString(label_.text()));
     widget_->setWordWrap(label_.numberOfLines() != 1);
 }

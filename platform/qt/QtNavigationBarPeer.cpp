@@ -1,14 +1,14 @@
 #include "platform/qt/QtNavigationBarPeer.h"
 
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QStyle>
 #include <QToolButton>
 
+#include "platform/qt/QtUserText.h"
 #include "platform/uikit/UINavigationBar.h"
 
 QtNavigationBarPeer::QtNavigationBarPeer(UINavigationBar& bar)
-    : QtViewPeer(bar, new QWidget), bar_(bar), back_(new QToolButton), title_(new QLabel), right_(new QToolButton) {
+    : QtViewPeer(bar, new QWidget), bar_(bar), back_(new QToolButton), title_(new QtElidedLabel(1)), right_(new QToolButton) {
     widget()->setStyleSheet(
         "QWidget { background: #6d84a2; color: white; }"
         "QToolButton { background: #4a6a94; border: 1px solid #2f4f7a; border-radius: 5px; padding: 3px 8px; }");
@@ -28,10 +28,9 @@ QtNavigationBarPeer::QtNavigationBarPeer(UINavigationBar& bar)
 }
 
 void QtNavigationBarPeer::syncContent() {
-    std::string back = bar_.backButtonTitle();
-    back_->setText(QString::fromStdString("‹ " + back));
+    QtUserText::showOnButton(*back_, QString::fromStdString("‹ " + bar_.backButtonTitle()));
     back_->setVisible(bar_.backItem() != nullptr);
-    title_->setText(bar_.topItem() ? QString::fromStdString(bar_.topItem()->title()) : QString());
+    title_->setFullText(bar_.topItem() ? QString::fromStdString(bar_.topItem()->title()) : QString());
     UIBarButtonItem* item = bar_.topItem() ? bar_.topItem()->rightBarButtonItem() : nullptr;
     right_->setVisible(item != nullptr);
     if (!item) return;
@@ -41,6 +40,6 @@ void QtNavigationBarPeer::syncContent() {
         right_->setToolTip("Action");
     } else {
         right_->setIcon(QIcon());
-        right_->setText(QString::fromStdString(item->title()));
+        QtUserText::showOnButton(*right_, QString::fromStdString(item->title()));
     }
 }

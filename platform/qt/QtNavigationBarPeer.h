@@ -1,11 +1,12 @@
 #pragma once
+#include "platform/qt/QtElidedLabel.h"
 #include "platform/qt/QtViewPeer.h"
 
-class QLabel;
 class QToolButton;
 class UINavigationBar;
 
-// The bar: back button on the left, title in the middle, the right bar button.
+// The bar: back button on the left, title in the middle, the right bar button. A title too long
+// for the room between the buttons is cut with "…".
 class QtNavigationBarPeer : public QtViewPeer {
 public:
     explicit QtNavigationBarPeer(UINavigationBar& bar);
@@ -20,6 +21,6 @@ protected:
 private:
     UINavigationBar& bar_;
     QToolButton* back_;
-    QLabel* title_;
+    QtElidedLabel* title_;
     QToolButton* right_;
 };

@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 
+#include "platform/qt/QtUserText.h"
 #include "platform/uikit/UISegmentedControl.h"
 
 QtSegmentedControlPeer::QtSegmentedControlPeer(UISegmentedControl& control)
@@ -35,7 +36,7 @@ void QtSegmentedControlPeer::syncContent() {
         buttons_.pop_back();
     }
     for (int i = 0; i < control_.numberOfSegments(); ++i) {
-        buttons_[i]->setText(QString::fromStdString(control_.titleForSegmentAtIndex(i)));
+        QtUserText::showOnButton(*buttons_[i], QString::fromStdString(control_.titleForSegmentAtIndex(i)));
         buttons_[i]->setChecked(i == control_.selectedSegmentIndex());
         buttons_[i]->setEnabled(control_.isEnabled());
     }

@@ -22,7 +22,11 @@ void QtTextFieldPeer::syncContent() {
     if (shownRevision_ != field_.editableText().revision()) {
         shownRevision_ = field_.editableText().revision();
         QString text = QString::fromStdString(field_.text());
-        if (widget_->text() != text) widget_->setText(text);
+        if (widget_->text() != text) {
+            widget_->setText(text);
+            // A field not being edited shows a text set by the program from its start.
+            if (!field_.isFirstResponder()) widget_->setCursorPosition(0);
+        }
     }
     widget_->setPlaceholderText(QString::fromStdString(field_.placeholder()));
     widget_->setEnabled(field_.isEnabled());

@@ -24,8 +24,8 @@ void QtTextViewPeer::syncContent() {
         if (widget_->toPlainText() != text) {
             syncing_ = true;
             widget_->setPlainText(text);
-            // Typing goes on after the text, as in a field.
-            widget_->moveCursor(QTextCursor::End);
+            // Shown from its start unless it is being edited; then typing goes on after the text.
+            widget_->moveCursor(textView_.isFirstResponder() ? QTextCursor::End : QTextCursor::Start);
             syncing_ = false;
         }
     }

@@ -6,6 +6,7 @@
 #include <QShortcut>
 #include <QWindowStateChangeEvent>
 
+#include "platform/foundation/NSBundle.h"
 #include "platform/uikit/UIApplication.h"
 #include "platform/uikit/UIWindow.h"
 
@@ -65,7 +66,7 @@ protected:
 }  // namespace
 
 QtWindowPeer::QtWindowPeer(UIWindow& window) : QtViewPeer(window, new QWidget), window_(window) {
-    widget()->setWindowTitle("Quorvane convert");
+    widget()->setWindowTitle(QString::fromStdString(NSBundle::mainBundle()->infoString("CFBundleName")));
     widget()->installEventFilter(new WindowStateFilter(widget()));
     auto* memoryWarning = new QShortcut(QKeySequence("Ctrl+Shift+M"), widget());
     QObject::connect(memoryWarning, &QShortcut::activated,

@@ -2,13 +2,11 @@
 
 #include "platform/foundation/ClassRegistry.h"
 #include "platform/uikit/LayoutAttributes.h"
-#include "platform/uikit/ToolkitClasses.h"
 #include "platform/uikit/UIApplicationDelegate.h"
 #include "platform/uikit/UINavigationController.h"
 #include "platform/uikit/UIView.h"
 
 InterfaceLoader::Result InterfaceLoader::load(const LayoutNode& interface, const std::string& resourceName) {
-    ToolkitClasses::registerAll();
     InterfaceLoader loader(resourceName);
     if (interface.element != "interface") loader.fail("the root element must be <interface>");
     Result result;

@@ -1,7 +1,6 @@
 #include "platform/uikit/LayoutLoader.h"
 
 #include "platform/foundation/ClassRegistry.h"
-#include "platform/uikit/ToolkitClasses.h"
 #include "platform/uikit/UIControl.h"
 #include "platform/uikit/UIView.h"
 
@@ -10,7 +9,6 @@ LayoutLoader::LayoutLoader(NSObject& owner, std::string resourceName)
 
 std::shared_ptr<UIView> LayoutLoader::load(const LayoutNode& layout, NSObject& owner,
                                            const std::string& resourceName) {
-    ToolkitClasses::registerAll();
     LayoutLoader loader(owner, resourceName);
     const LayoutNode* root = &layout;
     if (layout.element == "layout") {

@@ -10,6 +10,12 @@ std::vector<std::shared_ptr<UIActionSheet>>& shownSheets() {
     static std::vector<std::shared_ptr<UIActionSheet>> sheets;
     return sheets;
 }
+
+// Every sheet that exists, shown or not, so that a delegate that goes can be let go of.
+std::vector<UIActionSheet*>& liveSheets() {
+    static std::vector<UIActionSheet*> sheets;
+    return sheets;
+}
 }  // namespace
 
 UIActionSheet::UIActionSheet(std::optional<std::string> title, UIActionSheetDelegate* delegate,
@@ -26,6 +32,12 @@ UIActionSheet::UIActionSheet(std::optional<std::string> title, UIActionSheetDele
         cancelIndex_ = numberOfButtons();
         buttons_.push_back(*cancelButtonTitle);
     }
+    liveSheets().push_back(this);
+}
+
+UIActionSheet::~UIActionSheet() {
+    auto& sheets = liveSheets();
+    sheets.erase(std::remove(sheets.begin(), sheets.end(), this), sheets.end());
 }
 
 std::string UIActionSheet::buttonTitleAtIndex(int index) const {
@@ -62,20 +74,32 @@ void UIActionSheet::dismissWithClickedButtonIndex(int index, bool) {
     if (!visible_) return;
     auto self = std::static_pointer_cast<UIActionSheet>(shared_from_this());
     if (delegate_) delegate_->actionSheetClickedButtonAtIndex(this, index);
+    takeOffScreen();
+    if (delegate_) delegate_->actionSheetDidDismissWithButtonIndex(this, index);
+}
+
+void UIActionSheet::takeOffScreen() {
+    if (!visible_) return;
+    auto self = std::static_pointer_cast<UIActionSheet>(shared_from_this());
     visible_ = false;
     removeFromSuperview();
     auto& sheets = shownSheets();
     sheets.erase(std::remove(sheets.begin(), sheets.end(), self), sheets.end());
-    if (delegate_) delegate_->actionSheetDidDismissWithButtonIndex(this, index);
 }
 
 std::vector<std::shared_ptr<UIActionSheet>> UIActionSheet::visibleSheets() { return shownSheets(); }
 
 void UIActionSheet::discardVisibleSheets() {
-    auto sheets = std::move(shownSheets());
-    shownSheets().clear();
-    for (auto& sheet : sheets) {
-        sheet->visible_ = false;
-        sheet->removeFromSuperview();
-    }
+    for (auto& sheet : visibleSheets()) sheet->takeOffScreen();
+}
+
+void UIActionSheet::discardSheetsOf(const UIActionSheetDelegate* delegate) {
+    for (auto& sheet : visibleSheets())
+        if (sheet->delegate_ == delegate) sheet->takeOffScreen();
+}
+
+void UIActionSheet::delegateWillGo(const UIActionSheetDelegate* delegate) {
+    discardSheetsOf(delegate);
+    for (UIActionSheet* sheet : liveSheets())
+        if (sheet->delegate_ == delegate) sheet->delegate_ = nullptr;
 }

@@ -19,12 +19,14 @@ enum UIActionSheetStyle {
 // A sheet of stacked buttons over the bottom of the screen. Buttons are numbered from 0: the
 // destructive button first, then the other buttons in order, the cancel button last. A shown
 // sheet is kept alive by the toolkit until it is dismissed, so its maker may let it go at once.
+// The delegate is not owned: when it goes, its sheets leave the screen and let go of it.
 class UIActionSheet : public UIView {
 public:
     UIActionSheet(std::optional<std::string> title, UIActionSheetDelegate* delegate,
                   std::optional<std::string> cancelButtonTitle,
                   std::optional<std::string> destructiveButtonTitle,
                   std::vector<std::string> otherButtonTitles);
+    ~UIActionSheet() override;
 
     const std::optional<std::string>& title() const { return title_; }
     UIActionSheetDelegate* delegate() const { return delegate_; }
@@ -49,9 +51,15 @@ public:
     static std::vector<std::shared_ptr<UIActionSheet>> visibleSheets();
     // Takes every sheet off the screen without telling delegates, as when the application ends.
     static void discardVisibleSheets();
+    // Takes the delegate's shown sheets off the screen without telling it, as when the screen
+    // that showed them leaves.
+    static void discardSheetsOf(const UIActionSheetDelegate* delegate);
+    // The delegate is being destroyed: its shown sheets leave the screen and no sheet calls it again.
+    static void delegateWillGo(const UIActionSheetDelegate* delegate);
 
 private:
     void present(UIView* container);
+    void takeOffScreen();
 
     std::optional<std::string> title_;
     UIActionSheetDelegate* delegate_;

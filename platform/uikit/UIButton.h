@@ -11,7 +11,7 @@ public:
     const std::string& title() const { return title_; }
     void setTitle(std::string title);
 
-    bool applyLayoutAttribute(const std::string& name, const std::string& value) override;
+    const LayoutAttributeTable& layoutAttributes() const override;
 
     // The user tapped the button.
     void userDidTap();

@@ -17,10 +17,9 @@ void UIControl::setEnabled(bool enabled) {
     setNeedsDisplay();
 }
 
-bool UIControl::applyLayoutAttribute(const std::string& name, const std::string& value) {
-    if (name == "enabled") {
-        setEnabled(LayoutAttributes::boolean(value));
-        return true;
-    }
-    return UIView::applyLayoutAttribute(name, value);
+const LayoutAttributeTable& UIControl::layoutAttributes() const {
+    static const LayoutAttributeTable table(&UIView::layoutAttributes(), {
+        LayoutAttributeTable::attribute("enabled", LayoutAttributes::boolean, &UIControl::setEnabled),
+    });
+    return table;
 }

@@ -21,7 +21,7 @@ public:
 
     // The event that an action named in a layout resource is sent on.
     virtual UIControlEvents layoutActionEvent() const { return UIControlEventTouchUpInside; }
-    bool applyLayoutAttribute(const std::string& name, const std::string& value) override;
+    const LayoutAttributeTable& layoutAttributes() const override;
 
 private:
     struct Target {

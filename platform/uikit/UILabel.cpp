@@ -1,6 +1,9 @@
 #include "platform/uikit/UILabel.h"
 
+#include "platform/foundation/ClassRegistry.h"
 #include "platform/uikit/LayoutAttributes.h"
+
+QV_REGISTER_CLASS(UILabel);
 
 void UILabel::setText(std::string text) {
     text_ = std::move(text);
@@ -12,13 +15,10 @@ void UILabel::setNumberOfLines(int lines) {
     setNeedsDisplay();
 }
 
-bool UILabel::applyLayoutAttribute(const std::string& name, const std::string& value) {
-    if (name == "text") {
-        setText(value);
-    } else if (name == "lines") {
-        setNumberOfLines(LayoutAttributes::integer(value));
-    } else {
-        return UIView::applyLayoutAttribute(name, value);
-    }
-    return true;
+const LayoutAttributeTable& UILabel::layoutAttributes() const {
+    static const LayoutAttributeTable table(&UIView::layoutAttributes(), {
+        LayoutAttributeTable::attribute("text", &UILabel::setText),
+        LayoutAttributeTable::attribute("lines", LayoutAttributes::integer, &UILabel::setNumberOfLines),
+    });
+    return table;
 }

@@ -13,7 +13,7 @@ public:
     int numberOfLines() const { return numberOfLines_; }
     void setNumberOfLines(int lines);
 
-    bool applyLayoutAttribute(const std::string& name, const std::string& value) override;
+    const LayoutAttributeTable& layoutAttributes() const override;
 
 private:
     std::string text_;

@@ -1,5 +1,6 @@
 #include "platform/uikit/UINavigationController.h"
 
+#include "platform/foundation/ClassRegistry.h"
 #include "platform/uikit/Backend.h"
 #include "platform/uikit/UINavigationBar.h"
 #include "platform/uikit/UINavigationItem.h"
@@ -20,6 +21,8 @@ private:
     UINavigationController* owner_;
 };
 }  // namespace
+
+QV_REGISTER_CLASS(UINavigationController);
 
 UINavigationController::UINavigationController() = default;
 
@@ -84,6 +87,7 @@ void UINavigationController::pushViewController(std::shared_ptr<UIViewController
 std::shared_ptr<UIViewController> UINavigationController::popViewControllerAnimated(bool animated) {
     if (stack_.size() < 2) return nullptr;
     auto popped = stack_.back();
+    popped->discardOwnSheets();
     if (inWindow_) {
         popped->viewWillDisappear(animated);
         popped->view()->removeFromSuperview();

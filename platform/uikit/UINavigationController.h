@@ -8,7 +8,7 @@
 class UINavigationBar;
 
 // A stack of screens under a navigation bar. The stack owns its screens; the top one is shown
-// below the bar, and the bar's back button pops it.
+// below the bar, and the bar's back button pops it. A popped screen's sheets leave with it.
 class UINavigationController : public UIViewController {
 public:
     // Heights of the status bar and the navigation bar, in points.

@@ -1,6 +1,9 @@
 #include "platform/uikit/UISegmentedControl.h"
 
+#include "platform/foundation/ClassRegistry.h"
 #include "platform/uikit/LayoutAttributes.h"
+
+QV_REGISTER_CLASS(UISegmentedControl);
 
 std::string UISegmentedControl::titleForSegmentAtIndex(int index) const {
     return index >= 0 && index < numberOfSegments() ? titles_[index] : std::string();
@@ -22,19 +25,14 @@ void UISegmentedControl::setSegmentedControlStyle(UISegmentedControlStyle style)
     setNeedsDisplay();
 }
 
-bool UISegmentedControl::applyLayoutAttribute(const std::string& name, const std::string& value) {
-    if (name == "segments") {
-        setSegmentTitles(LayoutAttributes::list(value));
-    } else if (name == "selected") {
-        setSelectedSegmentIndex(LayoutAttributes::integer(value));
-    } else if (name == "momentary") {
-        setMomentary(LayoutAttributes::boolean(value));
-    } else if (name == "style") {
-        setSegmentedControlStyle(static_cast<UISegmentedControlStyle>(LayoutAttributes::integer(value)));
-    } else {
-        return UIControl::applyLayoutAttribute(name, value);
-    }
-    return true;
+const LayoutAttributeTable& UISegmentedControl::layoutAttributes() const {
+    static const LayoutAttributeTable table(&UIControl::layoutAttributes(), {
+        LayoutAttributeTable::attribute("segments", LayoutAttributes::list, &UISegmentedControl::setSegmentTitles),
+        LayoutAttributeTable::attribute("selected", LayoutAttributes::integer, &UISegmentedControl::setSelectedSegmentIndex),
+        LayoutAttributeTable::attribute("momentary", LayoutAttributes::boolean, &UISegmentedControl::setMomentary),
+        LayoutAttributeTable::attribute("style", LayoutAttributes::integer, &UISegmentedControl::setSegmentedControlStyle),
+    });
+    return table;
 }
 
 void UISegmentedControl::userDidTapSegment(int index) {

@@ -30,7 +30,7 @@ public:
     void setSegmentedControlStyle(UISegmentedControlStyle style);
 
     UIControlEvents layoutActionEvent() const override { return UIControlEventValueChanged; }
-    bool applyLayoutAttribute(const std::string& name, const std::string& value) override;
+    const LayoutAttributeTable& layoutAttributes() const override;
 
     // The user tapped a segment.
     void userDidTapSegment(int index);

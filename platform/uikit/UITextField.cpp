@@ -1,5 +1,9 @@
 #include "platform/uikit/UITextField.h"
 
+#include "platform/foundation/ClassRegistry.h"
+
+QV_REGISTER_CLASS(UITextField);
+
 void UITextField::setText(std::string text) {
     text_.setText(std::move(text));
     setNeedsDisplay();
@@ -10,15 +14,12 @@ void UITextField::setPlaceholder(std::string placeholder) {
     setNeedsDisplay();
 }
 
-bool UITextField::applyLayoutAttribute(const std::string& name, const std::string& value) {
-    if (name == "text") {
-        setText(value);
-    } else if (name == "placeholder") {
-        setPlaceholder(value);
-    } else {
-        return UIControl::applyLayoutAttribute(name, value);
-    }
-    return true;
+const LayoutAttributeTable& UITextField::layoutAttributes() const {
+    static const LayoutAttributeTable table(&UIControl::layoutAttributes(), {
+        LayoutAttributeTable::attribute("text", &UITextField::setText),
+        LayoutAttributeTable::attribute("placeholder", &UITextField::setPlaceholder),
+    });
+    return table;
 }
 
 void UITextField::userDidPressReturn() {

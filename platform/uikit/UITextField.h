@@ -21,7 +21,7 @@ public:
     void setKeyboardAppearance(UIKeyboardAppearance appearance) { keyboardAppearance_ = appearance; }
 
     bool canBecomeFirstResponder() const override { return isEnabled(); }
-    bool applyLayoutAttribute(const std::string& name, const std::string& value) override;
+    const LayoutAttributeTable& layoutAttributes() const override;
 
     // The user changed the text, which the peer holds until it is read, or pressed the return key.
     void userDidEditText() { text_.userDidEdit(); }

@@ -1,6 +1,9 @@
 #include "platform/uikit/UITextView.h"
 
+#include "platform/foundation/ClassRegistry.h"
 #include "platform/uikit/LayoutAttributes.h"
+
+QV_REGISTER_CLASS(UITextView);
 
 void UITextView::setText(std::string text) {
     text_.setText(std::move(text));
@@ -12,15 +15,12 @@ void UITextView::setEditable(bool editable) {
     setNeedsDisplay();
 }
 
-bool UITextView::applyLayoutAttribute(const std::string& name, const std::string& value) {
-    if (name == "text") {
-        setText(value);
-    } else if (name == "editable") {
-        setEditable(LayoutAttributes::boolean(value));
-    } else {
-        return UIView::applyLayoutAttribute(name, value);
-    }
-    return true;
+const LayoutAttributeTable& UITextView::layoutAttributes() const {
+    static const LayoutAttributeTable table(&UIView::layoutAttributes(), {
+        LayoutAttributeTable::attribute("text", &UITextView::setText),
+        LayoutAttributeTable::attribute("editable", LayoutAttributes::boolean, &UITextView::setEditable),
+    });
+    return table;
 }
 
 void UITextView::userDidEditText() {

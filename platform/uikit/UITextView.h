@@ -21,7 +21,7 @@ public:
     void setEditable(bool editable);
 
     bool canBecomeFirstResponder() const override { return editable_; }
-    bool applyLayoutAttribute(const std::string& name, const std::string& value) override;
+    const LayoutAttributeTable& layoutAttributes() const override;
 
     // The user changed the text, which the peer holds until it is read.
     void userDidEditText();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/foundation/ClassRegistry.h"
 #include "platform/uikit/Backend.h"
 #include "platform/uikit/LayoutAttributes.h"
 #include "platform/uikit/UIWindow.h"
@@ -14,6 +15,8 @@ struct AnimationBlock {
 };
 std::vector<AnimationBlock> openAnimations;
 }  // namespace
+
+QV_REGISTER_CLASS(UIView);
 
 UIView::UIView() = default;
 
@@ -84,18 +87,20 @@ void UIView::commitAnimations() {
         if (auto view = weak.lock(); view && view->peer_) view->peer_->animateToFrame(view->frame_, block.name);
 }
 
+const LayoutAttributeTable& UIView::layoutAttributes() const {
+    static const LayoutAttributeTable table(nullptr, {
+        LayoutAttributeTable::attribute("frame", LayoutAttributes::rect, &UIView::setFrame),
+        LayoutAttributeTable::attribute("hidden", LayoutAttributes::boolean, &UIView::setHidden),
+        LayoutAttributeTable::attribute("tag", LayoutAttributes::integer, &UIView::setTag),
+        LayoutAttributeTable::attribute("background", &UIView::setBackgroundColor),
+    });
+    return table;
+}
+
 bool UIView::applyLayoutAttribute(const std::string& name, const std::string& value) {
-    if (name == "frame") {
-        setFrame(LayoutAttributes::rect(value));
-    } else if (name == "hidden") {
-        setHidden(LayoutAttributes::boolean(value));
-    } else if (name == "tag") {
-        setTag(LayoutAttributes::integer(value));
-    } else if (name == "background") {
-        setBackgroundColor(value);
-    } else {
-        return false;
-    }
+    const auto* apply = layoutAttributes().find(name);
+    if (!apply) return false;
+    (*apply)(*this, value);
     return true;
 }
 

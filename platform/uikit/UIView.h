@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/uikit/CGGeometry.h"
+#include "platform/uikit/LayoutAttributeTable.h"
 #include "platform/uikit/UIResponder.h"
 
 class UIWindow;
@@ -35,8 +36,11 @@ public:
     static void beginAnimations(const std::string& name, void* context);
     static void commitAnimations();
 
-    // Sets a property from a layout resource; false when the view has no such property.
-    virtual bool applyLayoutAttribute(const std::string& name, const std::string& value);
+    // The properties a layout resource can set on this class of view.
+    virtual const LayoutAttributeTable& layoutAttributes() const;
+    // Sets a property from a layout resource; false when the view has no such property. A malformed
+    // value throws LayoutError.
+    bool applyLayoutAttribute(const std::string& name, const std::string& value);
 
     // The peer that draws this view, made when first needed; null without a backend.
     ViewPeer* peer();

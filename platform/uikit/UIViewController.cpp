@@ -5,6 +5,7 @@
 #include "platform/foundation/NSBundle.h"
 #include "platform/uikit/Backend.h"
 #include "platform/uikit/LayoutLoader.h"
+#include "platform/uikit/UIActionSheet.h"
 #include "platform/uikit/UIApplication.h"
 #include "platform/uikit/UINavigationItem.h"
 #include "platform/uikit/UIView.h"
@@ -67,6 +68,7 @@ UIInterfaceOrientation UIViewController::interfaceOrientation() const {
 
 void UIViewController::didReceiveMemoryWarning() {
     if (view_ && !view_->window()) {
+        discardOwnSheets();
         view_.reset();
         viewDidUnload();
     }
@@ -77,3 +79,7 @@ bool UIViewController::shouldAutorotateToInterfaceOrientation(UIInterfaceOrienta
 }
 
 std::vector<UIViewController*> UIViewController::liveControllers() { return live(); }
+
+void UIViewController::discardOwnSheets() {
+    if (auto* delegate = dynamic_cast<UIActionSheetDelegate*>(this)) UIActionSheet::discardSheetsOf(delegate);
+}

@@ -46,7 +46,8 @@ public:
     virtual void viewDidAppear(bool) {}
     virtual void viewWillDisappear(bool) {}
     virtual void viewDidDisappear(bool) {}
-    // Unloads the view when it is not in a window; then viewDidUnload runs.
+    // Unloads the view when it is not in a window; then viewDidUnload runs. Sheets the screen
+    // still shows leave the screen first.
     virtual void didReceiveMemoryWarning();
     // Only the portrait orientation, unless a screen says otherwise.
     virtual bool shouldAutorotateToInterfaceOrientation(UIInterfaceOrientation orientation);
@@ -59,6 +60,10 @@ public:
 
 private:
     friend class UINavigationController;
+
+    // Takes the sheets this screen is the delegate of off the screen, without telling it: they
+    // would otherwise call into a screen that left or has no view.
+    void discardOwnSheets();
 
     std::string nibName_;
     const NSBundle* nibBundle_ = nullptr;

@@ -1,6 +1,9 @@
 #include "platform/uikit/UIWindow.h"
 
+#include "platform/foundation/ClassRegistry.h"
 #include "platform/uikit/UIApplication.h"
+
+QV_REGISTER_CLASS(UIWindow);
 
 void UIWindow::makeKeyAndVisible() {
     bool appears = !visible_;

@@ -1,4 +1,8 @@
+#include <filesystem>
+#include <sstream>
+
 #include "platform/foundation/NSBundle.h"
+#include "platform/foundation/StringsFile.h"
 #include "tests/support/AppFixture.h"
 
 namespace {
@@ -42,4 +46,27 @@ TEST_F(Bundle, FindsItsResourcesBesideTheExecutable) {
     EXPECT_EQ(bundle().pathForResource("NoSuchLayout", "layout"), "");
     EXPECT_EQ(bundle().pathForResource("../Quorvane.bundle/Info", "plist"), "");
     EXPECT_EQ(bundle().infoString("NSMainNibFile~ipad"), "MainWindow_iPad");
+}
+
+TEST_F(Bundle, ReadsEachOfItsStringTablesToTheEnd) {
+    const auto folder = std::filesystem::path(bundle().pathForResource("Info", "plist")).parent_path();
+    ASSERT_EQ(bundle().localizations(), (std::vector<std::string>{"en", "ja"}));
+    for (const auto& language : bundle().localizations()) {
+        SCOPED_TRACE(language);
+        const std::string text =
+            PrivateDefaultsFolder::contents((folder / (language + ".lproj") / "Localizable.strings").string());
+        const StringsFile::Table table = StringsFile::parse(text);
+        EXPECT_EQ(table.malformedLine, std::nullopt);
+        // Every entry of these tables is one line that starts with its key.
+        std::istringstream lines(text);
+        std::size_t entries = 0;
+        for (std::string line; std::getline(lines, line);) entries += line.starts_with('"');
+        EXPECT_EQ(table.strings.size(), entries);
+
+        launch(UIUserInterfaceIdiom::Phone, {"-AppleLanguages", "(" + language + ")"});
+        testing::internal::CaptureStderr();
+        for (const auto& [key, value] : table.strings) EXPECT_EQ(bundle().localizedStringForKey(key, "?", ""), value);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+        quit();
+    }
 }

@@ -40,6 +40,14 @@ TEST_F(Launch, TabletStartsOnItsRootScreen) {
     expectRootShown(application(), navigation(), 768, 1024);
 }
 
+TEST_F(Launch, WindowIsTitledWithTheProductsName) {
+    for (auto idiom : {UIUserInterfaceIdiom::Phone, UIUserInterfaceIdiom::Pad}) {
+        launch(idiom);
+        EXPECT_EQ(windowTitle(), "Quorvane convert");
+        quit();
+    }
+}
+
 TEST_F(Launch, LaunchOptionsAreIgnored) {
     PlistValue::Dictionary options{{"UIApplicationLaunchOptionsURLKey", PlistValue("http://example.org/")}};
     for (auto idiom : {UIUserInterfaceIdiom::Phone, UIUserInterfaceIdiom::Pad}) {

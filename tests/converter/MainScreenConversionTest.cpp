@@ -1,5 +1,7 @@
+#include <filesystem>
 #include <typeinfo>
 
+#include "BuildSettings.h"
 #include "converter/PreDyViewController.h"
 #include "converter/PreHrViewController.h"
 #include "converter/PreMiViewController.h"
@@ -7,6 +9,9 @@
 #include "converter/PreYrViewController.h"
 #include "saved/Lower4ViewController.h"
 #include "saved/LowerInfoViewController.h"
+#include "platform/foundation/NSKeyedArchiver.h"
+#include "platform/foundation/PersistentDomainFile.h"
+#include "platform/foundation/PropertyListSerialization.h"
 #include "platform/uikit/UIBarButtonItem.h"
 #include "platform/uikit/UINavigationItem.h"
 #include "tests/converter/MainScreenFixture.h"
@@ -280,6 +285,45 @@ TEST_F(MainScreen, DamagedRecordsGiveAnEmptyScreenAndAFreshRecents) {
     EXPECT_EQ(recents(), (Recents{{{"12", "a"}}}));
     convert("12", "a", milli, perDay);
     EXPECT_EQ(labels(), all("/d"));
+}
+
+TEST_F(MainScreen, RecentsRecordCutShortIsKeptInACopyBeforeAConversionReplacesIt) {
+    FormInformation form;
+    form.setTelNumber("7");
+    form.setMapQuery("kept note");
+    form.setMailType("3");
+    FR4Information favorites;
+    favorites.setFavorite1("3");
+    PlistValue::Data cutShort = NSKeyedArchiver::archivedDataWithRootObject(favorites);
+    cutShort.resize(cutShort.size() / 2);
+    const std::string file = defaultsFolder() / (std::string(BuildSettings::bundleIdentifier) + ".plist");
+    auto stored = PropertyListSerialization::dataWithPropertyList(PlistValue::Dictionary{
+        {"FORM_INFORMATION", NSKeyedArchiver::archivedDataWithRootObject(form)}, {"FR4_INFORMATION", cutShort}});
+    PrivateDefaultsFolder::write(file, std::string(stored.begin(), stored.end()));
+
+    launch();
+    EXPECT_EQ(inputs(), (Texts{"kept note", "", "7", ""}));
+    testing::internal::CaptureStderr();
+    convert("5", "", plain, perSecond);
+    const std::string errors = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(visibleSheet(), nullptr) << "the screens report nothing";
+    EXPECT_EQ(recents(), (Recents{{{"5", ""}}}));
+
+    std::vector<std::filesystem::path> copies;
+    for (const auto& entry : std::filesystem::directory_iterator(defaultsFolder()))
+        if (entry.path().string().find(".damaged-") != std::string::npos) copies.push_back(entry.path());
+    ASSERT_EQ(copies.size(), 1u) << "one copy, before the recents were replaced";
+    std::string copy = PrivateDefaultsFolder::contents(copies[0]);
+    auto kept = PersistentDomainFile::domainFromData(PlistValue::Data(copy.begin(), copy.end()));
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->at("FR4_INFORMATION"), PlistValue(cutShort));
+    EXPECT_EQ(errors, "quorvane: " + file + ": a stored value did not decode; the file is kept as " +
+                          copies[0].string() + " before it is replaced\n");
+
+    convert("6", "", plain, perSecond);
+    relaunch();
+    EXPECT_EQ(field("telNumberField").text(), "6");
+    EXPECT_EQ(recents(), (Recents{{{"6", ""}, {"5", ""}}}));
 }
 
 TEST_F(MainScreen, RelaunchFindsTheFormAndTheRecentsBack) {

@@ -103,6 +103,25 @@ TEST_F(MainScreenSheets, MailOfAConversionIsTheExactLink) {
                                      "0.012%20%2Fh%3Cbr%3E"}));
 }
 
+TEST_F(MainScreenSheets, TextsOfAnyScriptAreDrawnStoredAndMailedAsTyped) {
+    // A value read as 1.5; a note with an emoji of two code points (skin tone) and markup.
+    const std::string value = "1.5\u03bc\u653e\u5c04\U0001F600";
+    const std::string note = "\u03bcSv/h \u6771\u4eac \U0001F44D\U0001F3FD <b>&</b>";
+    launch();
+    convert(value, note, milli, perHour);
+    EXPECT_EQ(shownText(field("telNumberField")), value);
+    EXPECT_EQ(shownText(field("mapQueryField")), note);
+    EXPECT_EQ(storedForm()->telNumber(), value);
+    EXPECT_EQ(storedForm()->mapQuery(), note);
+    EXPECT_EQ(recents()[0], std::make_pair(value, note));
+    EXPECT_EQ(sentMail(), mail(value + "m /h : " + note, "\u2248 1.5e+06n /h<br>\u2248 1500\u03bc /h<br>"
+                                                          "\u2248 1.5m /h<br>\u2248 0.0015 /h<br>"));
+
+    relaunch();
+    EXPECT_EQ(shownText(field("telNumberField")), value);
+    EXPECT_EQ(shownText(field("mapQueryField")), note);
+}
+
 TEST_F(MainScreenSheets, MailSubjectIsTheSavedValueAndTheBodyWhatTheResultsShow) {
     launch();
     EXPECT_EQ(sentMail(), mail(" : ", "\u2248 n<br>\u2248 \u03bc<br>\u2248 m<br>\u2248 <br>"));

@@ -8,6 +8,7 @@
 #include "converter/RateViewController.h"
 #include "model/FormInformationManager.h"
 #include "platform/foundation/NSBundle.h"
+#include "platform/uikit/UINavigationItem.h"
 #include "tests/support/AppFixture.h"
 
 // What the rate screens' tests share on both device families: the five screens, records to
@@ -80,6 +81,26 @@ protected:
     Texts upper() { return {text("resultField"), text("mresultField"), text("uresultField"), text("nresultField")}; }
     Texts converted() { return {text("PresultField"), text("PmresultField"), text("PuresultField"), text("PnresultField")}; }
     Texts labels() { return {text("resultpField"), text("mresultpField"), text("uresultpField"), text("nresultpField")}; }
+
+    // A saved value of 10,000 digits on the per-year screen, in each orientation: the bar cuts the
+    // title with "…" before the action button, while the screen's title and its mail keep the
+    // value whole.
+    void expectTitleOfALongValueCut(std::initializer_list<UIInterfaceOrientation> orientations) {
+        const std::string value(10000, '1');
+        saveForm(value, "2", "2");
+        push(perYear);
+        for (auto orientation : orientations) {
+            SCOPED_TRACE(orientation);
+            application().rotateToInterfaceOrientation(orientation);
+            processEvents();
+            const DrawnText drawn = drawnTitle();
+            EXPECT_TRUE(drawn.text.starts_with("1111")) << drawn.text;
+            EXPECT_TRUE(drawn.text.ends_with("\u2026")) << drawn.text;
+            EXPECT_EQ(barPartsNotSeenWhole(), std::vector<std::string>{});
+        }
+        EXPECT_EQ(navigation().topViewController()->navigationItem()->title(), value + "m /h \u2192 /y");
+        EXPECT_EQ(sentMail().first, value + "m /h \u2192 /y");
+    }
 
     // Sends the mail through the sheet and returns the subject and the body, unescaped.
     std::pair<std::string, std::string> sentMail() {

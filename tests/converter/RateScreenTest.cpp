@@ -257,3 +257,14 @@ TEST_F(RateScreen, ReadsTheRecordAfreshWhenTheViewLoadsAgain) {
     EXPECT_EQ(converted(), (Texts{"0.00347222", "3.47222", "3472.22", "3.47222e+06"}));
     EXPECT_EQ(title(), "5 /d \u2192 /min");
 }
+
+TEST_F(RateScreen, TitleShowsTheSavedValueAsTypedAndCutsALongOneBeforeTheActionButton) {
+    saveForm("1<i>2</i>&amp;", "3", "0");
+    push(perMinute);
+    const DrawnText drawn = drawnTitle();
+    EXPECT_EQ(drawn.text, "1<i>2</i>&amp; /s \u2192 /min");
+    EXPECT_TRUE(drawn.plainText);
+    pop();
+
+    expectTitleOfALongValueCut({UIInterfaceOrientationPortrait});
+}

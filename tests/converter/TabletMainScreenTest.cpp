@@ -8,6 +8,7 @@
 #include "converter/RootViewController_iPad.h"
 #include "model/FR4InformationManager.h"
 #include "model/FormInformationManager.h"
+#include "platform/links/OutgoingLinks.h"
 #include "platform/uikit/UINavigationItem.h"
 #include <QTest>
 
@@ -69,6 +70,27 @@ TEST_F(TabletMainScreen, ConvertsLikeThePhoneWithAMultiLineNote) {
     EXPECT_EQ(results(), (Texts{"0.012", "12", "12000", "1.2e+07"}));
     type(note(), "!");
     EXPECT_EQ(note().text(), "first\nsecond!") << "typing goes on after the restored note";
+}
+
+TEST_F(TabletMainScreen, TextsOfAnyScriptAreDrawnStoredAndMailedAsTyped) {
+    const std::string value = "1.5\u03bc\u653e\u5c04\U0001F600";
+    const std::string noteText = "\u03bcSv/h\n\u6771\u4eac \U0001F44D\U0001F3FD <b>&</b>";
+    convert(value, noteText, 2, 2);
+    EXPECT_EQ(shownText(field("telNumberField")), value);
+    EXPECT_EQ(shownText(note()), noteText);
+    EXPECT_EQ(storedForm()->telNumber(), value);
+    EXPECT_EQ(storedForm()->mapQuery(), noteText);
+    EXPECT_EQ(FR4InformationManager::instance().newLoadedFR4Information()->recent1m(), noteText);
+    tapRightBarButton();
+    chooseSheetButton(0);
+    ASSERT_EQ(openedURLs().size(), 1u);
+    EXPECT_TRUE(openedURLs()[0].starts_with("mailto:?subject=" + escapeForMailLink(value + "m /h : " + noteText) +
+                                            "&body="))
+        << openedURLs()[0];
+
+    relaunch();
+    EXPECT_EQ(shownText(field("telNumberField")), value);
+    EXPECT_EQ(shownText(note()), noteText);
 }
 
 TEST_F(TabletMainScreen, LaysTheRateButtonsOutForTheOrientation) {

@@ -141,3 +141,8 @@ TEST_F(TabletRateScreen, SendSheetHangsFromTheActionButtonAndMailsLikeThePhone) 
     EXPECT_EQ(body, "\u2248 1.2e+07n /h<br>\u2248 12000\u03bc /h<br>\u2248 12m /h<br>\u2248 0.012 /h<br><br>"
                     "\u2248 200000n /min<br>\u2248 200\u03bc /min<br>\u2248 0.2m /min<br>\u2248 0.0002 /min<br>");
 }
+
+TEST_F(TabletRateScreen, TitleOfALongValueIsCutBeforeTheActionButtonInEveryOrientation) {
+    expectTitleOfALongValueCut({UIInterfaceOrientationPortrait, UIInterfaceOrientationLandscapeLeft,
+                                UIInterfaceOrientationPortraitUpsideDown, UIInterfaceOrientationLandscapeRight});
+}

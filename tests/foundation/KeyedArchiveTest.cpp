@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "platform/foundation/ClassRegistry.h"
+#include "platform/foundation/DecodeBudget.h"
 #include "platform/foundation/NSCoder.h"
 #include "platform/foundation/NSCoding.h"
 #include "platform/foundation/NSKeyedArchiver.h"
@@ -142,4 +143,17 @@ TEST(NSKeyedUnarchiver, EveryTruncationOfAnArchiveGivesNull) {
         SCOPED_TRACE(length);
         EXPECT_EQ(unarchive(PlistValue::Data(data.begin(), data.begin() + length)), nullptr);
     }
+}
+
+TEST(NSKeyedUnarchiver, TextsHandedToTheRecordCostTheBudgetEachTime) {
+    // A third of the budget: read as values and once in the record it fits, named by both keys
+    // it does not; and the archiver refuses to write what would not read back, although libplist
+    // would store the two equal texts once.
+    const std::string third(DecodeBudget::defaultSize / 3, 'x');
+    Dict once{{"$class", Uid{3}}, {"a", Uid{2}}};
+    Dict twice{{"$class", Uid{3}}, {"a", Uid{2}}, {"b", Uid{2}}};
+    ASSERT_NE(unarchive(binary(archive({"$null", once, third, classDescription("TwoTexts")}))), nullptr);
+    EXPECT_EQ(unarchive(binary(archive({"$null", twice, third, classDescription("TwoTexts")}))), nullptr);
+    EXPECT_TRUE(NSKeyedArchiver::archivedDataWithRootObject(TwoTexts(third, third)).empty());
+    EXPECT_FALSE(NSKeyedArchiver::archivedDataWithRootObject(TwoTexts(third, "")).empty());
 }

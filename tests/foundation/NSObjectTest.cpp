@@ -47,3 +47,41 @@ TEST(ClassRegistry, CreatesRegisteredClassesByName) {
     EXPECT_NE(std::dynamic_pointer_cast<Derived>(made), nullptr);
     EXPECT_EQ(ClassRegistry::shared().create("NoSuchClass"), nullptr);
 }
+
+// Registrations run when the program starts, so a name registered twice stops the program
+// there with this message instead of leaving one of the two classes to chance.
+TEST(ClassRegistry, SecondRegistrationOfANameFailsNamingTheClass) {
+    try {
+        ClassRegistry::shared().add("Derived", [] { return std::make_shared<Target>(); });
+        ADD_FAILURE() << "registered twice without complaint";
+    } catch (const std::logic_error& error) {
+        EXPECT_STREQ(error.what(), "class 'Derived' is registered twice");
+    }
+    EXPECT_NE(std::dynamic_pointer_cast<Derived>(ClassRegistry::shared().create("Derived")), nullptr)
+        << "the first registration stays";
+}
+
+TEST(ClassRegistry, CodingClassesTakeEachNameAndEachTypeOnce) {
+    ClassRegistry registry;
+    auto decodeNothing = [](NSCoder&) { return std::shared_ptr<NSObject>(); };
+    registry.addCodingClass("Record", typeid(Target), decodeNothing);
+    struct Case {
+        const char* name;
+        const char* className;
+        std::type_index type;
+    } cases[] = {
+        {"same name, another type", "Record", typeid(Derived)},
+        {"same type, another name", "Entry", typeid(Target)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            registry.addCodingClass(c.className, c.type, decodeNothing);
+            ADD_FAILURE() << "registered twice without complaint";
+        } catch (const std::logic_error& error) {
+            EXPECT_EQ(error.what(), "class '" + std::string(c.className) + "' is registered twice");
+        }
+    }
+    EXPECT_EQ(registry.codingClassName(typeid(Target)), "Record");
+    EXPECT_EQ(registry.codingClassName(typeid(Derived)), "");
+}

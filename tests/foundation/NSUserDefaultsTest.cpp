@@ -2,8 +2,10 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <optional>
 
+#include "platform/foundation/DecodeBudget.h"
 #include "platform/foundation/NSUserDefaults.h"
 #include "platform/foundation/PersistentDomainFile.h"
 #include "platform/foundation/PropertyListSerialization.h"
@@ -145,7 +147,7 @@ TEST(NSUserDefaults, SynchronizeKeepsKeysAnotherCopyWrote) {
     auto& defaults = relaunch();
     defaults.setObject("mine", "Mine");
     // Another running copy writes its own key after this one has read the file.
-    ASSERT_TRUE(PersistentDomainFile(folder.defaultsFile()).update({{"Theirs", "theirs"}}));
+    ASSERT_EQ(PersistentDomainFile(folder.defaultsFile()).update({{"Theirs", "theirs"}}), PersistentDomainFile::Update::written);
     ASSERT_TRUE(defaults.synchronize());
     EXPECT_EQ(onDisk(folder), (PlistValue::Dictionary{{"Mine", "mine"}, {"Theirs", "theirs"}}));
     EXPECT_EQ(defaults.objectForKey("Theirs"), PlistValue("theirs"));
@@ -180,4 +182,44 @@ TEST(NSUserDefaults, AnotherKindOfPropertyListCountsAsDamaged) {
     PrivateDefaultsFolder::write(folder.defaultsFile(), std::string(list.begin(), list.end()));
     EXPECT_TRUE(relaunch().objectForKey("not").isNull());
     EXPECT_EQ(folder.otherFiles().size(), 1u);
+}
+
+TEST(NSUserDefaults, LookupsSeeWhatAnotherCopySavedAndThisRunsChangesOnTop) {
+    PrivateDefaultsFolder folder;
+    auto& defaults = relaunch();
+    defaults.registerDefaults({{"Shared", "registered"}});
+    EXPECT_EQ(defaults.objectForKey("Shared"), PlistValue("registered"));
+
+    PersistentDomainFile other(folder.defaultsFile());
+    ASSERT_EQ(other.update({{"Shared", "theirs"}, {"Other", "theirs"}}), PersistentDomainFile::Update::written);
+    EXPECT_EQ(defaults.objectForKey("Shared"), PlistValue("theirs"));
+
+    defaults.setObject("mine, not yet saved", "Shared");
+    ASSERT_EQ(other.update({{"Shared", "theirs again"}}), PersistentDomainFile::Update::written);
+    EXPECT_EQ(defaults.objectForKey("Shared"), PlistValue("mine, not yet saved"));
+    EXPECT_EQ(defaults.objectForKey("Other"), PlistValue("theirs"));
+
+    std::filesystem::remove(folder.defaultsFile());
+    EXPECT_TRUE(defaults.objectForKey("Other").isNull()) << "a file deleted meanwhile holds nothing";
+}
+
+TEST(NSUserDefaults, SaveThatWouldNotReadBackIsRefusedAndDropped) {
+    PrivateDefaultsFolder folder;
+    auto& defaults = relaunch();
+    defaults.setObject("small", "Record");
+    ASSERT_TRUE(defaults.synchronize());
+    const std::string before = PrivateDefaultsFolder::contents(folder.defaultsFile());
+
+    testing::internal::CaptureStderr();
+    defaults.setObject(PlistValue::Data(DecodeBudget::maximumFileSize), "Record");
+    EXPECT_FALSE(defaults.synchronize());
+    std::string errors = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(errors, "quorvane: " + folder.defaultsFile() + ": not saved: the file would pass what the store reads back (" +
+                          std::to_string(DecodeBudget::maximumFileSize) + " bytes on disk, " +
+                          std::to_string(DecodeBudget::defaultSize) + " decoded)\n");
+    EXPECT_EQ(PrivateDefaultsFolder::contents(folder.defaultsFile()), before);
+    EXPECT_EQ(defaults.objectForKey("Record"), PlistValue("small")) << "the refused change does not stay in view";
+
+    defaults.setObject("next", "Other");
+    EXPECT_TRUE(defaults.synchronize()) << "a refused change does not hold up later saves";
 }

@@ -3,8 +3,10 @@
 
 #include <cstdlib>
 
+#include "platform/foundation/DecodeBudget.h"
 #include "platform/foundation/OpenStepPropertyList.h"
 #include "platform/foundation/PropertyListSerialization.h"
+#include "tests/support/BinaryPropertyLists.h"
 
 using Dict = PlistValue::Dictionary;
 using Array = PlistValue::Array;
@@ -76,24 +78,6 @@ TEST(PropertyListSerialization, ReadsXmlAndRefusesWhatIsNoPropertyList) {
     }
 }
 
-namespace {
-// A binary property list of the given objects, one-byte offsets and references, object 0 on top.
-PlistValue::Data binaryList(const std::vector<std::vector<std::uint8_t>>& objects) {
-    PlistValue::Data data{'b', 'p', 'l', 'i', 's', 't', '0', '0'};
-    std::vector<std::uint8_t> offsets;
-    for (const auto& object : objects) {
-        offsets.push_back(static_cast<std::uint8_t>(data.size()));
-        data.insert(data.end(), object.begin(), object.end());
-    }
-    auto table = static_cast<std::uint8_t>(data.size());
-    data.insert(data.end(), offsets.begin(), offsets.end());
-    std::uint8_t trailer[32] = {0, 0, 0, 0, 0, 0, 1, 1};
-    trailer[15] = static_cast<std::uint8_t>(objects.size());
-    trailer[31] = table;
-    data.insert(data.end(), trailer, trailer + 32);
-    return data;
-}
-}  // namespace
 
 TEST(PropertyListSerialization, BinaryReaderRefusesMalformedStructure) {
     ASSERT_EQ(PropertyListSerialization::propertyListWithData(binaryList({{0xA1, 1}, {0x51, 'x'}})),
@@ -161,4 +145,119 @@ TEST(OpenStepPropertyList, ParsesTheOldTextSyntax) {
         EXPECT_EQ(parseOpenStepPropertyList(c.text), c.value);
     }
     EXPECT_TRUE(parseOpenStepPropertyList(std::string(100000, '(') + std::string(100000, ')')).isNull());
+}
+
+// The string tables' syntax has comments and \U escapes; a command-line value has neither, and
+// takes form feeds and vertical tabs for space.
+TEST(OpenStepPropertyList, CommandLineTextKeepsItsOwnSyntax) {
+    struct Case {
+        const char* text;
+        PlistValue value;
+    } cases[] = {
+        {"//x", "//x"},
+        {"(ja) /* en */", PlistValue()},
+        {"(ja) // en", PlistValue()},
+        {"\"\\U00e9\"", "U00e9"},
+        {"\f(ja)\v", Array{"ja"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(parseOpenStepPropertyList(c.text), c.value);
+    }
+}
+
+TEST(PropertyListSerialization, SharedReferencesCostTheBudgetAsCopies) {
+    // Ten references to one 1000-byte data object, and ten data objects of their own.
+    const PlistValue::Data bytes = [] {
+        PlistValue::Data data = marker(0x4, 1000);
+        data.resize(data.size() + 1000, 0x5A);
+        return data;
+    }();
+    const PlistValue::Data shared = binaryList({arrayOf(std::vector<std::uint64_t>(10, 1)), bytes});
+    std::vector<PlistValue::Data> objects{arrayOf({1, 2, 3, 4, 5, 6, 7, 8, 9, 10})};
+    objects.insert(objects.end(), 10, bytes);
+    const PlistValue::Data copies = binaryList(objects);
+    const PlistValue expected(Array(10, PlistValue::Data(1000, 0x5A)));
+
+    const auto cost = PropertyListSerialization::readBackCost(expected);
+    for (const auto* data : {&shared, &copies}) {
+        DecodeBudget enough(cost), tooLittle(cost - 1);
+        EXPECT_EQ(PropertyListSerialization::propertyListWithData(*data, enough), expected);
+        EXPECT_TRUE(PropertyListSerialization::propertyListWithData(*data, tooLittle).isNull());
+    }
+}
+
+TEST(PropertyListSerialization, DefaultBudgetStopsFilesThatWouldExpand) {
+    const PlistValue::Data eightMebibytes = [] {
+        PlistValue::Data data = marker(0x4, 8 << 20);
+        data.resize(data.size() + (8 << 20));
+        return data;
+    }();
+    std::vector<PlistValue::Data> nested;
+    for (std::uint64_t level = 0; level < 60; ++level) nested.push_back(arrayOf({level + 1, level + 1}));
+    nested.push_back({0x09});
+    std::string manyElements = "<plist><array>";
+    for (int i = 0; i < 600000; ++i) manyElements += "<true/>";
+    manyElements += "</array></plist>";
+    struct Case {
+        const char* name;
+        PlistValue::Data data;
+    } cases[] = {
+        {"ten references to 8 MiB", binaryList({arrayOf(std::vector<std::uint64_t>(10, 1)), eightMebibytes})},
+        {"60 levels of two references each", binaryList(nested)},
+        {"XML of more elements than the budget has values",
+         PlistValue::Data(manyElements.begin(), manyElements.end())},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_TRUE(PropertyListSerialization::propertyListWithData(c.data).isNull());
+    }
+}
+
+TEST(PropertyListSerialization, NestingDeeperThanTheReadersAllowIsRefusedInEitherForm) {
+    auto xml = [](int depth) {
+        std::string text = "<?xml version=\"1.0\"?><!-- <array> --><plist version=\"1.0\">";
+        for (int i = 0; i < depth; ++i) text += "<array attribute=\"/>\">";
+        text += "<string><![CDATA[<array>]]></string>";
+        for (int i = 0; i < depth; ++i) text += "</array>";
+        text += "</plist>";
+        return PlistValue::Data(text.begin(), text.end());
+    };
+    auto binary = [](std::uint64_t depth) {
+        std::vector<PlistValue::Data> objects;
+        for (std::uint64_t level = 0; level < depth; ++level) objects.push_back(arrayOf({level + 1}, 4));
+        objects.push_back({0x51, 'x'});
+        return binaryList(objects, 4);
+    };
+    PlistValue deepest("<array>");
+    for (int i = 0; i < DecodeBudget::maximumDepth; ++i) deepest = PlistValue(Array{deepest});
+    EXPECT_EQ(PropertyListSerialization::propertyListWithData(xml(DecodeBudget::maximumDepth)), deepest);
+    EXPECT_TRUE(PropertyListSerialization::propertyListWithData(xml(DecodeBudget::maximumDepth + 1)).isNull());
+    // libplist parses any depth but frees its tree recursively: this deep a file overflowed the stack.
+    EXPECT_TRUE(PropertyListSerialization::propertyListWithData(xml(1000000)).isNull());
+    EXPECT_FALSE(PropertyListSerialization::propertyListWithData(binary(DecodeBudget::maximumDepth)).isNull());
+    EXPECT_TRUE(PropertyListSerialization::propertyListWithData(binary(1000000)).isNull());
+}
+
+TEST(PropertyListSerialization, WritesOnlyWhatReadsBackWithinTheBudget) {
+    const std::string longText(5000, 'n');
+    struct Case {
+        const char* name;
+        PlistValue value;
+    } cases[] = {
+        {"texts that grow as valid UTF-8", Dict{{"\xff\xfe", std::string("a\0b\xce", 4)}}},
+        {"equal texts that the writer stores once", Array{longText, longText, Dict{{longText, longText}}}},
+        {"texts as UTF-16", Array{"μ ≈ 😀", "\u30c6\u30ad\u30b9\u30c8"}},
+        {"every kind", Dict{{"b", true}, {"i", -5}, {"r", 0.5}, {"d", PlistValue::Data(300)}, {"u", PlistValue::Uid{3}}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto cost = PropertyListSerialization::readBackCost(c.value);
+        EXPECT_TRUE(PropertyListSerialization::dataWithPropertyList(c.value, DecodeBudget(cost - 1)).empty());
+        auto data = PropertyListSerialization::dataWithPropertyList(c.value, DecodeBudget(cost));
+        ASSERT_FALSE(data.empty());
+        DecodeBudget exactly(cost), tooLittle(cost - 1);
+        EXPECT_FALSE(PropertyListSerialization::propertyListWithData(data, exactly).isNull());
+        EXPECT_TRUE(PropertyListSerialization::propertyListWithData(data, tooLittle).isNull());
+    }
 }

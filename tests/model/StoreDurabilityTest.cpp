@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <random>
 #include <thread>
 
@@ -44,11 +45,14 @@ long storedFormNumber() {
 }
 }  // namespace
 
+// QUORVANE_KILL_ROUNDS sets the number of kills (40 unless set), e.g. 1000 for a longer campaign by hand.
 TEST(StoreDurability, KilledWriterLeavesTheOldOrTheNewRecord) {
     PrivateDefaultsFolder folder;
     std::mt19937 random(20240611);
+    const char* rounds = std::getenv("QUORVANE_KILL_ROUNDS");
+    const int roundCount = rounds ? std::atoi(rounds) : 40;
     long previous = 0;
-    for (int round = 0; round < 40; ++round) {
+    for (int round = 0; round < roundCount; ++round) {
         SCOPED_TRACE(round);
         pid_t writer = startWriter({"loop"});
         std::this_thread::sleep_for(std::chrono::microseconds(1000 + random() % 30000));
@@ -64,18 +68,32 @@ TEST(StoreDurability, KilledWriterLeavesTheOldOrTheNewRecord) {
             EXPECT_EQ(name.find("damaged"), std::string::npos) << name;
     }
     EXPECT_GT(previous, 0) << "the writer got to save at all";
+    // A writer killed between creating and renaming its temporary file leaves it; the next
+    // save removes it.
+    EXPECT_EQ(waitFor(startWriter({"count", "form", "1"})), 0);
+    EXPECT_EQ(folder.otherFiles(), std::vector<std::string>{});
 }
 
 TEST(StoreDurability, TwoCopiesSavingAtOnceKeepBothKeys) {
-    PrivateDefaultsFolder folder;
-    pid_t formWriter = startWriter({"count", "form", "150"});
-    pid_t fr4Writer = startWriter({"count", "fr4", "150"});
-    EXPECT_EQ(waitFor(formWriter), 0);
-    EXPECT_EQ(waitFor(fr4Writer), 0);
+    // Also while a third process deletes the lock file again and again: a copy that got past a
+    // new lock file still waits for the file itself.
+    for (bool deletingTheLock : {false, true}) {
+        SCOPED_TRACE(deletingTheLock ? "lock file deleted meanwhile" : "lock file left alone");
+        PrivateDefaultsFolder folder;
+        pid_t deleter = deletingTheLock ? startWriter({"delete-lock"}) : -1;
+        pid_t formWriter = startWriter({"count", "form", "150"});
+        pid_t fr4Writer = startWriter({"count", "fr4", "150"});
+        EXPECT_EQ(waitFor(formWriter), 0);
+        EXPECT_EQ(waitFor(fr4Writer), 0);
+        if (deletingTheLock) {
+            kill(deleter, SIGKILL);
+            waitFor(deleter);
+        }
 
-    EXPECT_EQ(storedFormNumber(), 150);
-    auto fr4 = FR4InformationManager::instance().newLoadedFR4Information();
-    ASSERT_NE(fr4, nullptr);
-    EXPECT_EQ(fr4->favorite1(), "150");
-    EXPECT_EQ(fr4->recent5m(), "150");
+        EXPECT_EQ(storedFormNumber(), 150);
+        auto fr4 = FR4InformationManager::instance().newLoadedFR4Information();
+        ASSERT_NE(fr4, nullptr);
+        EXPECT_EQ(fr4->favorite1(), "150");
+        EXPECT_EQ(fr4->recent5m(), "150");
+    }
 }

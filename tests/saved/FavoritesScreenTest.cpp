@@ -166,6 +166,7 @@ TEST_F(FavoritesScreen, AnEmptyRecentIsTitledTwoSpacesAndCopyingItEmptiesTheFavo
     open();
     tap(button("Rec 4"));
     EXPECT_EQ(visibleSheet()->title(), "  ");
+    EXPECT_EQ(drawnSheetTitle().text, "  ");
     chooseSheetButton(2);
     EXPECT_EQ(field("favorite3Field").text(), "");
     EXPECT_EQ(field("favorite3mField").text(), "");
@@ -400,4 +401,78 @@ TEST_F(FavoritesScreen, MailsAndSendsToTheFormDismissTheFavoritesKeyboards) {
         EXPECT_EQ(UIResponder::currentFirstResponder(), nullptr);
         if (!isBackOnTheRoot()) tapBack();
     }
+}
+
+TEST_F(FavoritesScreen, ARecentsSheetTitleShowsItsTextsAsTyped) {
+    struct Case {
+        const char* name;
+        std::string value, note;
+    } cases[] = {
+        {"markup and an ampersand", "1", "<b>bold</b> & <i>x</i>"},
+        {"an image tag", "<img src=\"/a.png\">", "&amp; &lt;"},
+        {"other scripts", "12\u03bc", "\u653e\u5c04\u7dda \U0001F600"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        store(with(sample, {{"recent1Field", c.value}, {"recent1mField", c.note}}));
+        open();
+        tap(button("Rec 1"));
+        const DrawnText drawn = drawnSheetTitle();
+        EXPECT_EQ(drawn.text, c.value + "  " + c.note);
+        EXPECT_TRUE(drawn.plainText);
+        chooseSheetButton(5);
+        tapBack();
+    }
+}
+
+TEST_F(FavoritesScreen, ALongRecentIsCutInItsSheetTitleButKeptWholeInTheRecord) {
+    std::string words;
+    while (words.size() < 700) words += "\u03bcSv & <b>note</b> \u653e\u5c04\u7dda ";
+    struct Case {
+        const char* name;
+        std::string value, note;
+    } cases[] = {
+        {"a note of many words", "21", words},
+        {"a value of one long word", std::string(700, '7'), "n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        store(with(sample, {{"recent1Field", c.value}, {"recent1mField", c.note}}));
+        open();
+        tap(button("Rec 1"));
+        EXPECT_EQ(visibleSheet()->title(), c.value + "  " + c.note);
+        const std::string drawn = drawnSheetTitle().text;
+        EXPECT_EQ(drawn.substr(0, 10), (c.value + "  " + c.note).substr(0, 10));
+        EXPECT_TRUE(drawn.ends_with("\u2026")) << drawn;
+        EXPECT_LE(std::count(drawn.begin(), drawn.end(), '\n'), 3) << "at most four lines";
+        EXPECT_EQ(sheetPartsNotSeenWhole(), std::vector<std::string>{});
+
+        chooseSheetButton(0);
+        EXPECT_EQ(stored()[indexOf("favorite1Field")], c.value);
+        EXPECT_EQ(stored()[indexOf("favorite1mField")], c.note);
+        chooseSheetButton(0);
+        tapBack();
+    }
+}
+
+TEST_F(FavoritesScreen, FieldsShowTheirStoredTextsFromTheStart) {
+    const std::string longNote = "start of a note that is far longer than its field & <b>ends</b> \u03bcSv \U0001F600";
+    store(with(sample, {{"favorite2mField", longNote}, {"recent1Field", std::string(40, '9') + "1"}}));
+    open();
+    for (const char* name : {"favorite2mField", "recent1Field"}) EXPECT_EQ(firstShownCharacter(field(name)), 0) << name;
+}
+
+TEST_F(FavoritesScreen, ASheetStillShownWhenTheScreenGoesLeavesWithIt) {
+    store(sample);
+    std::weak_ptr<NSObject> screen = open().shared_from_this();
+    tap(button("Rec 1"));
+    std::weak_ptr<NSObject> sheet = visibleSheet()->shared_from_this();
+    // No user can reach the back button past the sheet; the program can still pop the screen.
+    navigation().popViewControllerAnimated(true);
+    processEvents();
+    EXPECT_TRUE(screen.expired());
+    EXPECT_TRUE(sheet.expired());
+    EXPECT_EQ(visibleSheet(), nullptr);
+    EXPECT_EQ(stored(), sample);
+    EXPECT_EQ(FormInformationManager::instance().newLoadedFormInformation()->telNumber(), "");
 }

@@ -96,6 +96,7 @@ TEST_F(TabletFavoritesScreen, ATwoLineNoteTitlesItsRecentsSheetAndIsCopiedAndSto
     type(field("favorite4Field"), "7");  // unsaved, stored with the copy
     tap(button("Rec 3"));
     EXPECT_EQ(visibleSheet()->title(), "23  line one\nline two");
+    EXPECT_EQ(drawnSheetTitle().text, "23  line one\nline two");
     EXPECT_EQ(visibleSheet()->tag(), 23);
     EXPECT_EQ(sheetButtonTitles(), (std::vector<std::string>{"\uff0b Favorite 1", "\uff0b Favorite 2",
                                                              "\uff0b Favorite 3", "\uff0b Favorite 4",
@@ -318,4 +319,26 @@ TEST_F(TabletFavoritesScreen, AnUnloadedViewLetsItsOutletsAndBannersGoAndReloads
     EXPECT_EQ(shown(), twoLines);
     EXPECT_FALSE(screen.bannerIsVisible());
     EXPECT_EQ(adView(screen).frame().y, -66);
+}
+
+TEST_F(TabletFavoritesScreen, ALongRecentsTitleIsCutSoEveryButtonStaysInTheWindowThroughTurns) {
+    std::string note = "first line\n";
+    while (note.size() < 2000) note += "\u03bcSv & <b>note</b> \u653e\u5c04\u7dda \U0001F600 ";
+    store(with(sample, {{"recent2mField", note}}));
+    open();
+    tap(button("Rec 2"));
+    for (auto orientation : {UIInterfaceOrientationPortrait, UIInterfaceOrientationLandscapeLeft,
+                             UIInterfaceOrientationPortraitUpsideDown, UIInterfaceOrientationLandscapeRight}) {
+        SCOPED_TRACE(orientation);
+        application().rotateToInterfaceOrientation(orientation);
+        processEvents();
+        const std::string drawn = drawnSheetTitle().text;
+        EXPECT_TRUE(drawn.starts_with("22  first line\n\u03bcSv & <b>note</b>")) << drawn;
+        EXPECT_TRUE(drawn.ends_with("\u2026")) << drawn;
+        EXPECT_LE(std::count(drawn.begin(), drawn.end(), '\n'), 3) << "at most four lines";
+        EXPECT_EQ(sheetPartsNotSeenWhole(), std::vector<std::string>{});
+    }
+    EXPECT_EQ(visibleSheet()->title(), "22  " + note);
+    chooseSheetButton(3);
+    EXPECT_EQ(stored()[indexOf("favorite4mField")], note);
 }

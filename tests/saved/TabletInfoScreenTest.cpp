@@ -82,6 +82,11 @@ TEST_F(TabletInfoScreen, FieldsShowTheLinkTextsWithTheSupportSiteOfTheLanguageAt
     }
 }
 
+TEST_F(TabletInfoScreen, LinkFieldsShowTheirTextsFromTheStartWithTheHost) {
+    open("(en)");
+    for (int n = 1; n <= 4; ++n) EXPECT_EQ(firstShownCharacter(field(n)), 0) << field(n).text();
+}
+
 TEST_F(TabletInfoScreen, TheLanguageChosenAtViewLoadStaysUntilTheViewLoadsAgain) {
     launch(UIUserInterfaceIdiom::Pad);
     tap(button("Info"));

@@ -2,12 +2,14 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPropertyAnimation>
 #include <QPushButton>
 #include <QTest>
+#include <QTextBoundaryFinder>
 #include <QToolButton>
 
 #include <cstdlib>
@@ -19,6 +21,7 @@
 #include "platform/qt/QtBackend.h"
 #include "platform/qt/QtNavigationBarPeer.h"
 #include "platform/qt/QtSegmentedControlPeer.h"
+#include "platform/uikit/UILabel.h"
 #include "platform/uikit/UINavigationBar.h"
 #include "platform/uikit/UIWindow.h"
 
@@ -38,17 +41,100 @@ Peer& peerOf(UIView& view) {
     return *peer;
 }
 
+bool isShownSheet(const QWidget* widget) {
+    for (const auto& sheet : UIActionSheet::visibleSheets())
+        if (QtBackend::widgetFor(*sheet) == widget) return true;
+    return false;
+}
+
+// Clicks the middle of the widget as a user does: the click goes to the widget's part under the
+// pointer (a text view's viewport, not the view). A shown sheet lies over the whole window and
+// takes every click outside its own buttons, so a click it covers fails the test.
+void click(QWidget* widget, const std::string& control) {
+    QWidget* window = widget->window();
+    const QPoint point = widget->mapTo(window, widget->rect().center());
+    QWidget* hit = window->childAt(point);
+    for (QWidget* under = hit; under && under != widget; under = under->parentWidget())
+        if (isShownSheet(under)) throw std::logic_error(control + " is covered by a sheet: a user cannot tap it");
+    QWidget* receiver = hit && widget->isAncestorOf(hit) ? hit : widget;
+    QTest::mouseClick(receiver, Qt::LeftButton, {}, receiver->mapFrom(window, point));
+}
+
 // Gives the widget the keyboard focus as a click into it would.
-void focus(QWidget* widget) {
+void focus(QWidget* widget, const std::string& control) {
     QApplication::setActiveWindow(widget->window());
-    QTest::mouseClick(widget, Qt::LeftButton);
+    click(widget, control);
     widget->setFocus(Qt::MouseFocusReason);
     AppFixture::processEvents();
 }
 
-QLineEdit* focusAtEnd(UITextField& field) {
+// The widget's rectangle in the window, and the part of it a user sees: cut by every parent's.
+QRect wholeRect(const QWidget* widget) { return {widget->mapTo(widget->window(), QPoint(0, 0)), widget->size()}; }
+QRect seenRect(const QWidget* widget) {
+    QRect seen = wholeRect(widget);
+    for (const QWidget* parent = widget->parentWidget(); parent; parent = parent->parentWidget())
+        seen &= wholeRect(parent);
+    return seen;
+}
+
+using Parts = std::vector<std::pair<std::string, const QWidget*>>;
+
+std::vector<std::string> partsNotSeenWhole(const Parts& parts) {
+    std::vector<std::string> notSeen;
+    for (const auto& [name, widget] : parts) {
+        const QRect whole = wholeRect(widget);
+        bool seen = widget->isVisible() && seenRect(widget) == whole;
+        for (const auto& [otherName, other] : parts)
+            if (other != widget && other->isVisible() && whole.intersects(wholeRect(other))) seen = false;
+        if (auto* label = qobject_cast<const QLabel*>(widget)) {
+            const QSize text = label->fontMetrics().size(0, label->text());
+            if (text.width() > label->width() || text.height() > label->height()) seen = false;
+        }
+        if (!seen) notSeen.push_back(name);
+    }
+    return notSeen;
+}
+
+DrawnText drawn(const QLabel* label) {
+    if (!label) throw std::logic_error("there is no title");
+    return {label->text().toStdString(), label->textFormat() == Qt::PlainText};
+}
+
+// A button's title as Qt draws it: "&&" shows as "&", a single "&" only marks the next character.
+std::string titleAsDrawn(const QAbstractButton* button) {
+    const QString text = button->text();
+    QString shown;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == '&' && i + 1 < text.size()) ++i;
+        shown += text[i];
+    }
+    return shown.toStdString();
+}
+
+// Types as a keyboard does: one key press and release per character as a user sees it (an emoji
+// is two UTF-16 units, some characters several code points), each carrying its text. Return is
+// the return key. QTest::keyClicks would map characters to keys and knows only Latin-1.
+void typeText(QWidget* widget, const std::string& text) {
+    const QString all = QString::fromStdString(text);
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, all);
+    qsizetype start = 0;
+    for (qsizetype end = characters.toNextBoundary(); end > 0; start = end, end = characters.toNextBoundary()) {
+        const QString character = all.mid(start, end - start);
+        if (character == "\n") {
+            QTest::keyClick(widget, Qt::Key_Return);
+            continue;
+        }
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, character);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, character);
+        QApplication::sendEvent(widget, &press);
+        QApplication::sendEvent(widget, &release);
+    }
+}
+
+// Gives the field the keyboard focus as a click into it would, then moves the cursor to the end.
+QLineEdit* focusAtEnd(UITextField& field, const std::string& control) {
     auto* edit = static_cast<QLineEdit*>(QtBackend::widgetFor(field));
-    focus(edit);
+    focus(edit, control);
     QTest::keyClick(edit, Qt::Key_End);
     return edit;
 }
@@ -111,32 +197,40 @@ UIButton& AppFixture::button(const std::string& title) {
     return *found;
 }
 
+std::string AppFixture::nameOf(UIView& view) {
+    UIViewController* top = navigation().topViewController();
+    for (const auto& name : top->outlets().names())
+        if (top->outletNamed(name).get() == &view) return "'" + name + "'";
+    if (auto* button = dynamic_cast<UIButton*>(&view)) return "the button '" + button->title() + "'";
+    return "a " + view.className();
+}
+
 void AppFixture::tap(UIButton& button) {
-    QTest::mouseClick(QtBackend::widgetFor(button), Qt::LeftButton);
+    click(QtBackend::widgetFor(button), nameOf(button));
     processEvents();
 }
 
 void AppFixture::type(UITextField& field, const std::string& text) {
-    auto* edit = static_cast<QLineEdit*>(QtBackend::widgetFor(field));
-    focus(edit);
-    QTest::keyClicks(edit, QString::fromStdString(text));
+    QWidget* edit = QtBackend::widgetFor(field);
+    focus(edit, nameOf(field));
+    typeText(edit, text);
     processEvents();
 }
 
 void AppFixture::type(UITextView& view, const std::string& text) {
-    auto* edit = static_cast<QPlainTextEdit*>(QtBackend::widgetFor(view));
-    focus(edit);
-    QTest::keyClicks(edit, QString::fromStdString(text));
+    QWidget* edit = QtBackend::widgetFor(view);
+    focus(edit, nameOf(view));
+    typeText(edit, text);
     processEvents();
 }
 
 void AppFixture::typeAtEnd(UITextField& field, const std::string& text) {
-    QTest::keyClicks(focusAtEnd(field), QString::fromStdString(text));
+    typeText(focusAtEnd(field, nameOf(field)), text);
     processEvents();
 }
 
 void AppFixture::pasteAtEnd(UITextField& field, const std::string& text) {
-    QLineEdit* edit = focusAtEnd(field);
+    QLineEdit* edit = focusAtEnd(field, nameOf(field));
     QApplication::clipboard()->setText(QString::fromStdString(text));
     QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
     processEvents();
@@ -144,7 +238,7 @@ void AppFixture::pasteAtEnd(UITextField& field, const std::string& text) {
 
 void AppFixture::clear(UITextField& field) {
     auto* edit = static_cast<QLineEdit*>(QtBackend::widgetFor(field));
-    focus(edit);
+    focus(edit, nameOf(field));
     edit->selectAll();
     QTest::keyClick(edit, Qt::Key_Backspace);
     processEvents();
@@ -156,22 +250,84 @@ void AppFixture::pressReturn(UIView& input) {
 }
 
 void AppFixture::select(UISegmentedControl& control, int index) {
-    QTest::mouseClick(peerOf<QtSegmentedControlPeer>(control).segmentButton(index), Qt::LeftButton);
+    click(peerOf<QtSegmentedControlPeer>(control).segmentButton(index),
+          "segment " + std::to_string(index) + " of " + nameOf(control));
     processEvents();
 }
 
 void AppFixture::tapBack() {
-    QTest::mouseClick(peerOf<QtNavigationBarPeer>(*navigation().navigationBar()).backButton(), Qt::LeftButton);
+    click(peerOf<QtNavigationBarPeer>(*navigation().navigationBar()).backButton(), "the back button");
     processEvents();
 }
 
 void AppFixture::tapRightBarButton() {
-    QTest::mouseClick(peerOf<QtNavigationBarPeer>(*navigation().navigationBar()).rightButton(), Qt::LeftButton);
+    click(peerOf<QtNavigationBarPeer>(*navigation().navigationBar()).rightButton(), "the right bar button");
     processEvents();
 }
 
-std::string AppFixture::title() {
-    return peerOf<QtNavigationBarPeer>(*navigation().navigationBar()).titleLabel()->text().toStdString();
+std::string AppFixture::windowTitle() {
+    UIWindow* window = application().keyWindow();
+    if (!window) throw std::logic_error("no window is showing");
+    return QtBackend::widgetFor(*window)->windowTitle().toStdString();
+}
+
+std::string AppFixture::title() { return drawnTitle().text; }
+
+std::vector<std::string> AppFixture::shownLabels() {
+    std::vector<std::string> texts;
+    for (const auto& view : navigation().topViewController()->view()->subviews()) {
+        if (!dynamic_cast<UILabel*>(view.get())) continue;
+        auto* label = qobject_cast<QLabel*>(QtBackend::widgetFor(*view));
+        if (label && label->isVisible()) texts.push_back(label->text().toStdString());
+    }
+    return texts;
+}
+
+std::vector<std::string> AppFixture::segmentTitles(UISegmentedControl& control) {
+    std::vector<std::string> titles;
+    auto& peer = peerOf<QtSegmentedControlPeer>(control);
+    for (int i = 0; peer.segmentButton(i); ++i) titles.push_back(titleAsDrawn(peer.segmentButton(i)));
+    return titles;
+}
+
+DrawnText AppFixture::drawnTitle() {
+    return drawn(peerOf<QtNavigationBarPeer>(*navigation().navigationBar()).titleLabel());
+}
+
+DrawnText AppFixture::drawnSheetTitle() {
+    if (!visibleSheet()) throw std::logic_error("no sheet is showing");
+    return drawn(peerOf<QtActionSheetPeer>(*visibleSheet()).titleLabel());
+}
+
+std::string AppFixture::shownText(UIView& input) {
+    QWidget* widget = QtBackend::widgetFor(input);
+    if (auto* edit = qobject_cast<QLineEdit*>(widget)) return edit->text().toStdString();
+    if (auto* edit = qobject_cast<QPlainTextEdit*>(widget)) return edit->toPlainText().toStdString();
+    throw std::logic_error(nameOf(input) + " is no text input");
+}
+
+int AppFixture::firstShownCharacter(UITextField& field) {
+    auto* edit = static_cast<QLineEdit*>(QtBackend::widgetFor(field));
+    // Drawing the field scrolls its text as the window shows it.
+    edit->grab();
+    return edit->cursorPositionAt(QPoint(0, edit->height() / 2));
+}
+
+std::vector<std::string> AppFixture::barPartsNotSeenWhole() {
+    auto& bar = peerOf<QtNavigationBarPeer>(*navigation().navigationBar());
+    Parts parts{{"title", bar.titleLabel()}};
+    if (bar.backButton()->isVisible()) parts.emplace_back("back button", bar.backButton());
+    if (bar.rightButton()->isVisible()) parts.emplace_back("right button", bar.rightButton());
+    return partsNotSeenWhole(parts);
+}
+
+std::vector<std::string> AppFixture::sheetPartsNotSeenWhole() {
+    if (!visibleSheet()) throw std::logic_error("no sheet is showing");
+    auto& peer = peerOf<QtActionSheetPeer>(*visibleSheet());
+    Parts parts;
+    if (peer.titleLabel()) parts.emplace_back("title", peer.titleLabel());
+    for (int i = 0; peer.button(i); ++i) parts.emplace_back("button " + std::to_string(i), peer.button(i));
+    return partsNotSeenWhole(parts);
 }
 
 std::string AppFixture::backButtonTitle() {
@@ -187,14 +343,16 @@ UIActionSheet* AppFixture::visibleSheet() {
 std::vector<std::string> AppFixture::sheetButtonTitles() {
     std::vector<std::string> titles;
     auto& peer = peerOf<QtActionSheetPeer>(*visibleSheet());
-    for (int i = 0; peer.button(i); ++i) titles.push_back(peer.button(i)->text().toStdString());
+    for (int i = 0; peer.button(i); ++i) titles.push_back(titleAsDrawn(peer.button(i)));
     return titles;
 }
 
 void AppFixture::chooseSheetButton(int index) {
     UIActionSheet* sheet = visibleSheet();
     if (!sheet) throw std::logic_error("no sheet is showing");
-    QTest::mouseClick(peerOf<QtActionSheetPeer>(*sheet).button(index), Qt::LeftButton);
+    QPushButton* button = peerOf<QtActionSheetPeer>(*sheet).button(index);
+    if (!button) throw std::logic_error("the sheet has no button " + std::to_string(index));
+    click(button, "sheet button " + std::to_string(index));
     processEvents();
 }
 

@@ -17,8 +17,17 @@
 #include "tests/support/PrivateDefaultsFolder.h"
 #include "tests/support/RecordingURLOpener.h"
 
+// A text as the window draws it: its lines joined by "\n", and whether it is drawn as plain text,
+// never read as markup.
+struct DrawnText {
+    std::string text;
+    bool plainText;
+};
+
 // Launches the application on either device family with a private defaults folder and a
-// recording URL opener, and acts on its screens the way a user does: through the widgets.
+// recording URL opener, and acts on its screens the way a user does: through the widgets. A tap
+// on a control that a shown sheet covers fails the test, naming the control; typing sends the
+// text's characters as keys, whatever their script.
 class AppFixture : public ::testing::Test {
 protected:
     void SetUp() override;
@@ -62,14 +71,35 @@ protected:
     void select(UISegmentedControl& control, int index);
     void tapBack();
     void tapRightBarButton();
+    // The window's title, as the desktop shows it above the window.
+    std::string windowTitle();
+    // The navigation bar's title as drawn.
     std::string title();
+    // The texts of the labels laid on the top screen's view (not those inside its banners), as
+    // drawn, in the order of its layout; labels a user cannot see are left out.
+    std::vector<std::string> shownLabels();
+    // The titles of the control's segments as drawn.
+    std::vector<std::string> segmentTitles(UISegmentedControl& control);
     std::string backButtonTitle();
+
+    DrawnText drawnTitle();
+    DrawnText drawnSheetTitle();
+    // The text a single-line field or a multi-line view shows.
+    std::string shownText(UIView& input);
+    // Where in the field's text the part it shows begins: 0 when it shows the text's start.
+    int firstShownCharacter(UITextField& field);
+    // The parts of the navigation bar (back button, title, right button) or of the shown sheet
+    // (title, buttons) that a user cannot see whole: cut by the window's or a parent's edge, lying
+    // over another part, or with text running past their edge.
+    std::vector<std::string> barPartsNotSeenWhole();
+    std::vector<std::string> sheetPartsNotSeenWhole();
 
     // The name of the newest animation now moving the view, or empty when it stands still.
     static std::string runningAnimation(UIView& view);
 
     // The sheet on top of the screen, or null when none shows.
     UIActionSheet* visibleSheet();
+    // The titles of its buttons as drawn.
     std::vector<std::string> sheetButtonTitles();
     void chooseSheetButton(int index);
 
@@ -80,6 +110,9 @@ public:
     static void processEvents();
 
 private:
+    // How failures name a view: its outlet on the top screen, else its title or class.
+    std::string nameOf(UIView& view);
+
     std::unique_ptr<PrivateDefaultsFolder> folder_;
     std::shared_ptr<RecordingURLOpener> opener_;
     UIUserInterfaceIdiom idiom_ = UIUserInterfaceIdiom::Phone;

@@ -2,14 +2,16 @@
 #include <string>
 #include <vector>
 
-#include "platform/uikit/URLOpener.h"
+#include "platform/qt/DesktopURLOpener.h"
 
-// Keeps every URL handed to it instead of opening it.
-class RecordingURLOpener : public URLOpener {
+// Keeps every URL the desktop opener would hand on, instead of handing it on.
+class RecordingURLOpener : public DesktopURLOpener {
 public:
-    bool openURL(const std::string& absoluteURL) override {
+    std::vector<std::string> opened;
+
+protected:
+    bool handOn(const std::string& absoluteURL) override {
         opened.push_back(absoluteURL);
         return true;
     }
-    std::vector<std::string> opened;
 };

@@ -72,6 +72,29 @@ TEST(UIActionSheet, ShownSheetOutlivesItsMakerUntilDismissed) {
     EXPECT_TRUE(UIActionSheet::visibleSheets().empty());
 }
 
+TEST(UIActionSheet, DelegateThatGoesIsNeverCalledAgain) {
+    auto delegate = std::make_unique<DismissalRecorder>();
+    auto makeSheet = [&] {
+        return std::make_shared<UIActionSheet>(std::nullopt, delegate.get(), "Cancel", std::nullopt,
+                                               std::vector<std::string>{"Send Email"});
+    };
+    std::weak_ptr<UIActionSheet> shown = [&] {
+        auto sheet = makeSheet();
+        sheet->showInView(nullptr);
+        return sheet;
+    }();
+    auto kept = makeSheet();
+
+    delegate.reset();
+    EXPECT_TRUE(shown.expired()) << "the shown sheet left the screen with its delegate";
+    EXPECT_TRUE(UIActionSheet::visibleSheets().empty());
+    EXPECT_EQ(kept->delegate(), nullptr);
+    // Shown later and touched, the sheet only closes (a dangling delegate would be called here).
+    kept->showInView(nullptr);
+    kept->dismissWithClickedButtonIndex(0, true);
+    EXPECT_FALSE(kept->isVisible());
+}
+
 TEST(UISegmentedControl, OnlyAUsersTapSendsItsAction) {
     ValueChangedCounter counter;
     auto control = std::make_shared<UISegmentedControl>();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "platform/uikit/UIActionSheet.h"
+#include "platform/uikit/UIApplication.h"
 #include "platform/uikit/UINavigationBar.h"
 #include "platform/uikit/UINavigationController.h"
 #include "platform/uikit/UINavigationItem.h"
@@ -21,6 +23,25 @@ public:
 private:
     std::vector<std::string>& log_;
     std::string name_;
+};
+
+// A screen that shows a sheet of its own and logs what the sheet tells it.
+class SheetScreen : public RecordingScreen, public UIActionSheetDelegate {
+public:
+    using RecordingScreen::RecordingScreen;
+    std::weak_ptr<UIActionSheet> showSheet(std::vector<std::string>& log) {
+        log_ = &log;
+        auto sheet = std::make_shared<UIActionSheet>("Select action", this, "Cancel", std::nullopt,
+                                                     std::vector<std::string>{"Send Email"});
+        sheet->showInView(view().get());
+        return sheet;
+    }
+    void actionSheetDidDismissWithButtonIndex(UIActionSheet*, int index) override {
+        log_->push_back("dismissed " + std::to_string(index));
+    }
+
+private:
+    std::vector<std::string>* log_ = nullptr;
 };
 }  // namespace
 
@@ -55,4 +76,36 @@ TEST(UINavigationController, ShowsTheTopScreenAndTitlesTheBackButtonFromTheOneBe
     EXPECT_TRUE(pushed.expired()) << "the stack owned the pushed screen alone";
     EXPECT_EQ(bar.backItem(), nullptr);
     EXPECT_EQ(navigation->popViewControllerAnimated(true), nullptr) << "the root is never popped";
+}
+
+TEST(UINavigationController, ScreenThatLeavesTakesItsSheetAlong) {
+    for (const char* way : {"popped", "unloaded under a pushed screen"}) {
+        SCOPED_TRACE(way);
+        std::vector<std::string> log;
+        auto window = std::make_shared<UIWindow>(CGRectMake(0, 0, 320, 480));
+        auto navigation = std::make_shared<UINavigationController>();
+        navigation->setRootViewController(std::make_shared<RecordingScreen>(log, "root"));
+        window->addSubview(navigation->view());
+        window->makeKeyAndVisible();
+        std::weak_ptr<SheetScreen> screen = [&] {
+            auto pushed = std::make_shared<SheetScreen>(log, "sheet screen");
+            navigation->pushViewController(pushed, true);
+            return pushed;
+        }();
+        std::weak_ptr<UIActionSheet> sheet = screen.lock()->showSheet(log);
+        log.clear();
+
+        std::shared_ptr<UIViewController> popped;
+        if (way == std::string("popped")) {
+            popped = navigation->popViewControllerAnimated(true);
+        } else {
+            navigation->pushViewController(std::make_shared<RecordingScreen>(log, "over"), true);
+            UIApplication::sharedApplication().didReceiveMemoryWarning();
+            EXPECT_FALSE(screen.lock()->isViewLoaded());
+        }
+        ASSERT_FALSE(screen.expired());
+        EXPECT_TRUE(sheet.expired()) << "the sheet left the screen";
+        EXPECT_TRUE(UIActionSheet::visibleSheets().empty());
+        EXPECT_EQ(std::count(log.begin(), log.end(), "dismissed 0") + std::count(log.begin(), log.end(), "dismissed 1"), 0);
+    }
 }
