@@ -16,6 +16,7 @@
 #include "BuildSettings.h"
 #include "platform/foundation/DecodeBudget.h"
 #include "platform/foundation/Diagnostics.h"
+#include "platform/foundation/FileDescriptor.h"
 #include "platform/foundation/LockedFile.h"
 #include "platform/foundation/PropertyListSerialization.h"
 
@@ -44,21 +45,6 @@ bool makeFolders(const std::string& folder) {
     if (!makeFolders(folderOf(folder))) return false;
     return mkdir(folder.c_str(), 0700) == 0 || errno == EEXIST;
 }
-
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd) : fd_(fd) {}
-    ~FileDescriptor() {
-        if (fd_ >= 0) close(fd_);
-    }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    int get() const { return fd_; }
-    bool valid() const { return fd_ >= 0; }
-
-private:
-    int fd_;
-};
 
 PersistentDomainFile::Identity identityOf(const struct stat& info) {
     return {info.st_dev, info.st_ino, info.st_size, info.st_mtim.tv_sec, info.st_mtim.tv_nsec};
@@ -150,9 +136,10 @@ void removeStaleTemporaries(const std::string& target) {
 struct Temporary {
     std::string path;
     PersistentDomainFile::Identity identity;
+    FileDescriptor file;
 };
 
-// Writes the bytes to a new "<file>.tmp-<pid>-XXXXXX" beside the file and syncs it.
+// Writes the bytes to a new "<file>.tmp-<pid>-XXXXXX" beside the file and syncs it; it stays open.
 std::optional<Temporary> writeTemporary(const std::string& target, const PlistValue::Data& data, std::string& problem) {
     std::string path = target + ".tmp-" + std::to_string(getpid()) + "-XXXXXX";
     FileDescriptor fd(mkostemp(path.data(), O_CLOEXEC));
@@ -166,7 +153,48 @@ std::optional<Temporary> writeTemporary(const std::string& target, const PlistVa
         unlink(path.c_str());
         return std::nullopt;
     }
-    return Temporary{path, identityOf(info)};
+    return Temporary{path, identityOf(info), std::move(fd)};
+}
+
+// Replaces the file with one holding the bytes, by way of a temporary file renamed over it.
+std::optional<Temporary> replaceFile(const std::string& target, const PlistValue::Data& data, std::string& problem) {
+    removeStaleTemporaries(target);
+    auto temporary = writeTemporary(target, data, problem);
+    if (!temporary) return std::nullopt;
+    if (rename(temporary->path.c_str(), target.c_str()) != 0) {
+        problem = "cannot replace " + target + " (" + systemError() + ")";
+        unlink(temporary->path.c_str());
+        return std::nullopt;
+    }
+    return temporary;
+}
+
+// Applies the changes to the domain (a null value removes its key) and returns what they
+// replaced, null where a key was absent, for restore.
+PlistValue::Dictionary applyChanges(PlistValue::Dictionary& domain, const PlistValue::Dictionary& changes) {
+    PlistValue::Dictionary replaced;
+    for (const auto& [key, value] : changes) {
+        auto found = domain.find(key);
+        const bool present = found != domain.end();
+        replaced.emplace(key, present ? std::move(found->second) : PlistValue());
+        if (value.isNull()) {
+            if (present) domain.erase(found);
+        } else if (present) {
+            found->second = value;
+        } else {
+            domain.emplace(key, value);
+        }
+    }
+    return replaced;
+}
+
+void restore(PlistValue::Dictionary& domain, PlistValue::Dictionary replaced) {
+    for (auto& [key, value] : replaced) {
+        if (value.isNull())
+            domain.erase(key);
+        else
+            domain[key] = std::move(value);
+    }
 }
 
 // Whether a change replaces a value its reader could not decode, still stored as it was seen.
@@ -189,6 +217,8 @@ struct PersistentDomainFile::Contents {
     PlistValue::Data bytes;
     PlistValue::Dictionary domain;
     Identity identity{};
+    // The file read, kept open, when it was read without a lock.
+    FileDescriptor file;
     std::string problem;
 
     // Reads the open file: a regular file of at most the size limit that holds a dictionary.
@@ -228,7 +258,9 @@ struct PersistentDomainFile::Contents {
             if (errno == ENOENT) return contents;
             return contents.with(Outcome::unreadable, "cannot be opened (" + systemError() + ")");
         }
-        return of(fd.get(), info);
+        Contents contents = of(fd.get(), info);
+        if (contents.outcome == Outcome::read) contents.file = std::move(fd);
+        return contents;
     }
 
     Contents with(Outcome failure, std::string why) {
@@ -243,6 +275,8 @@ struct PersistentDomainFile::Contents {
 struct PersistentDomainFile::LockedContents {
     LockedFile lockFile;
     LockedFile file;
+    // Not read: the file is the one of the identity readLocked was given.
+    bool unchanged = false;
     Contents contents;
     std::string problem;
 };
@@ -271,13 +305,13 @@ std::string PersistentDomainFile::defaultPath() {
 }
 
 const PlistValue::Dictionary& PersistentDomainFile::domain() {
-    if (path_.empty()) return domain_;
+    if (path_.empty()) return *domain_.asDictionary();
     struct stat info {};
     // A path that cannot even be looked at (a symlink loop, a folder without access) is read
     // again, so that it is reported as unreadable.
     bool changed = stat(path_.c_str(), &info) == 0 ? identityOf(info) != identity_ : errno != ENOENT || identity_;
     if (changed) refresh();
-    return domain_;
+    return *domain_.asDictionary();
 }
 
 void PersistentDomainFile::refresh() {
@@ -286,23 +320,18 @@ void PersistentDomainFile::refresh() {
         // Setting it aside needs the locks. While another copy holds them, the damaged file is
         // left for later and not read again until it changes.
         LockedContents locked;
-        if (!readLocked(locked, std::chrono::steady_clock::now() + lockWait)) {
+        if (!readLocked(locked, std::chrono::steady_clock::now() + lockWait, std::nullopt)) {
             reportOnce("damaged (" + contents.problem + "), not set aside: " + locked.problem);
             identity_ = contents.identity;
+            source_.reset();
             return;
         }
         contents = std::move(locked.contents);
     }
     switch (contents.outcome) {
         case Contents::Outcome::missing:
-            domain_.clear();
-            identity_.reset();
-            reportedProblem_.clear();
-            break;
         case Contents::Outcome::read:
-            domain_ = std::move(contents.domain);
-            identity_ = contents.identity;
-            reportedProblem_.clear();
+            take(std::move(contents));
             break;
         case Contents::Outcome::damaged:
         case Contents::Outcome::unreadable:
@@ -311,7 +340,16 @@ void PersistentDomainFile::refresh() {
     }
 }
 
-bool PersistentDomainFile::readLocked(LockedContents& locked, std::chrono::steady_clock::time_point deadline) {
+void PersistentDomainFile::take(Contents contents) {
+    const bool read = contents.outcome == Contents::Outcome::read;
+    domain_ = std::move(contents.domain);
+    identity_ = read ? std::optional<Identity>(contents.identity) : std::nullopt;
+    source_ = std::move(contents.file);
+    reportedProblem_.clear();
+}
+
+bool PersistentDomainFile::readLocked(LockedContents& locked, std::chrono::steady_clock::time_point deadline,
+                                      const std::optional<Identity>& known) {
     auto fail = [&locked](std::string problem) {
         locked.problem = std::move(problem);
         return false;
@@ -328,6 +366,10 @@ bool PersistentDomainFile::readLocked(LockedContents& locked, std::chrono::stead
         case LockedFile::Outcome::locked:
         case LockedFile::Outcome::unlockable:
             break;
+    }
+    if (known && identityOf(locked.file.status()) == *known) {
+        locked.unchanged = true;
+        return true;
     }
     locked.contents = Contents::of(locked.file.descriptor(), locked.file.status());
     if (locked.contents.outcome == Contents::Outcome::unreadable) return fail(locked.contents.problem);
@@ -347,39 +389,40 @@ PersistentDomainFile::Update PersistentDomainFile::update(const PlistValue::Dict
     };
     if (path_.empty()) return fail("there is no home folder to keep it in");
     if (!makeFolders(folderOf(path_))) return fail("the folder " + folderOf(path_) + " cannot be made (" + systemError() + ")");
+    // The file this store holds needs no reading again, unless a value in it that did not decode
+    // is replaced: then its bytes are copied aside first.
+    const bool mayBeKnown = source_.valid() && !replacesUndecodable(*domain_.asDictionary(), changes, undecodable_);
     LockedContents locked;
-    if (!readLocked(locked, std::chrono::steady_clock::now() + lockWait)) return fail(locked.problem);
+    if (!readLocked(locked, std::chrono::steady_clock::now() + lockWait, mayBeKnown ? identity_ : std::nullopt))
+        return fail(locked.problem);
 
     const std::string target = finalTarget(path_);
-    if (replacesUndecodable(locked.contents.domain, changes, undecodable_)) {
-        auto copy = copyAside(target, locked.contents.bytes);
-        if (!copy) return fail("a stored value that did not decode cannot be kept in a copy (" + systemError() + ")");
-        Diagnostics::report(path_, "a stored value did not decode; the file is kept as " + *copy + " before it is replaced");
-        for (auto& [key, value] : undecodable_) keptInCopy_[key] = std::move(value);
-        undecodable_.clear();
+    if (!locked.unchanged) {
+        if (replacesUndecodable(locked.contents.domain, changes, undecodable_)) {
+            auto copy = copyAside(target, locked.contents.bytes);
+            if (!copy) return fail("a stored value that did not decode cannot be kept in a copy (" + systemError() + ")");
+            Diagnostics::report(path_, "a stored value did not decode; the file is kept as " + *copy + " before it is replaced");
+            for (auto& [key, value] : undecodable_) keptInCopy_[key] = std::move(value);
+            undecodable_.clear();
+        }
+        locked.contents.bytes = PlistValue::Data();
+        // What the file holds now is the newest domain, whether or not the changes get written.
+        take(std::move(locked.contents));
     }
-    PlistValue::Dictionary domain = std::move(locked.contents.domain);
-    locked.contents.bytes = PlistValue::Data();
-    for (const auto& [key, value] : changes) {
-        if (value.isNull())
-            domain.erase(key);
-        else
-            domain[key] = value;
-    }
-    auto data = PropertyListSerialization::dataWithPropertyList(PlistValue(domain));
+
+    PlistValue::Dictionary& domain = *domain_.asDictionary();
+    PlistValue::Dictionary replaced = applyChanges(domain, changes);
+    auto data = PropertyListSerialization::dataWithPropertyList(domain_);
     if (data.empty() || data.size() > DecodeBudget::maximumFileSize) {
+        restore(domain, std::move(replaced));
         Diagnostics::report(path_, "not saved: the file would pass what the store reads back (" + storeLimits + ")");
         return Update::tooLarge;
     }
-
-    removeStaleTemporaries(target);
     std::string problem;
-    auto temporary = writeTemporary(target, data, problem);
-    if (!temporary) return fail(problem);
-    if (rename(temporary->path.c_str(), target.c_str()) != 0) {
-        std::string why = systemError();
-        unlink(temporary->path.c_str());
-        return fail("cannot replace " + target + " (" + why + ")");
+    auto written = replaceFile(target, data, problem);
+    if (!written) {
+        restore(domain, std::move(replaced));
+        return fail(problem);
     }
     if (!syncFolder(folderOf(target)))
         Diagnostics::report(path_, "saved, but the folder " + folderOf(target) + " cannot be synced (" + systemError() + ")");
@@ -387,15 +430,16 @@ PersistentDomainFile::Update PersistentDomainFile::update(const PlistValue::Dict
         undecodable_.erase(key);
         keptInCopy_.erase(key);
     }
-    domain_ = std::move(domain);
-    identity_ = temporary->identity;
+    identity_ = written->identity;
+    source_ = std::move(written->file);
     reportedProblem_.clear();
     return Update::written;
 }
 
 void PersistentDomainFile::keepCopyBeforeReplacing(const std::string& key) {
-    auto found = domain().find(key);
-    if (found == domain_.end()) return;
+    const auto& stored = domain();
+    auto found = stored.find(key);
+    if (found == stored.end()) return;
     auto kept = keptInCopy_.find(key);
     if (kept == keptInCopy_.end() || kept->second != found->second) undecodable_[key] = found->second;
 }

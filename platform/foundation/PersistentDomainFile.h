@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/foundation/FileDescriptor.h"
 #include "platform/foundation/PlistValue.h"
 
 // The application's defaults on disk: one binary property list holding a dictionary, mode 0600,
@@ -21,10 +22,11 @@
 //
 // Writing locks "<file>.lock" and then the file itself, each waited for a few seconds at most.
 // Locking the file as well keeps writers apart when the lock file is deleted while held: a writer
-// that got past a new lock file still waits for the file. The file is read again, the changes
-// applied, and the result written to a temporary file of a unique name beside the file (beside
-// a symlink's final target, so that the link stays), synced, renamed over it, and the folder
-// synced. A crash at any instant leaves either the old or the new file, never a torn one.
+// that got past a new lock file still waits for the file. The file is read again, unless it is
+// the one this store last read or wrote, which it keeps open; the changes are applied, and the
+// result written to a temporary file of a unique name beside the file (beside a symlink's final
+// target, so that the link stays), synced, renamed over it, and the folder synced. A crash at any
+// instant leaves either the old or the new file, never a torn one.
 //
 // Every refused or failed write, every file set aside and every file that cannot be read writes
 // one line on standard error.
@@ -53,8 +55,8 @@ public:
     // with that of the file last read or written, and reads it again when they differ.
     const PlistValue::Dictionary& domain();
 
-    // Reads the file again, applies the changes (a null value removes its key) and writes the
-    // result through to disk. tooLarge: the result would pass the size limit or the decode
+    // Reads the file again when another replaced it, applies the changes (a null value removes
+    // its key) and writes the result through to disk. tooLarge: the result would pass the size limit or the decode
     // budget, so it would not read back.
     Update update(const PlistValue::Dictionary& changes);
 
@@ -73,14 +75,22 @@ private:
     struct LockedContents;
 
     void refresh();
-    bool readLocked(LockedContents& locked, std::chrono::steady_clock::time_point deadline);
+    // The domain becomes what the contents hold, as of their file.
+    void take(Contents contents);
+    // Locks the file and reads it, unless it has the known identity.
+    bool readLocked(LockedContents& locked, std::chrono::steady_clock::time_point deadline,
+                    const std::optional<Identity>& known);
     void reportOnce(const std::string& problem);
     std::string reportedName() const;
 
     std::string path_;
-    PlistValue::Dictionary domain_;
+    // Always a dictionary; a PlistValue, so that it is written as it stands.
+    PlistValue domain_ = PlistValue::Dictionary();
     // Of the file domain_ came from or was written to; nullopt when there was none.
     std::optional<Identity> identity_;
+    // That file, kept open while domain_ holds what it holds: no other file can then take its
+    // inode, so the same identity under the lock means the same file, which a save need not read.
+    FileDescriptor source_;
     // The last problem of reading reported, so that a file read again and again is reported once.
     std::string reportedProblem_;
     // Values that did not decode, as they were read; those a copy set aside holds already.

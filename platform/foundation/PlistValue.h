@@ -38,6 +38,8 @@ public:
     const Array* asArray() const { return std::get_if<Array>(&value_); }
     const Dictionary* asDictionary() const { return std::get_if<Dictionary>(&value_); }
     const Uid* asUid() const { return std::get_if<Uid>(&value_); }
+    // The dictionary, to change in place.
+    Dictionary* asDictionary() { return std::get_if<Dictionary>(&value_); }
 
     bool operator==(const PlistValue&) const = default;
 

@@ -153,6 +153,21 @@ TEST(NSUserDefaults, SynchronizeKeepsKeysAnotherCopyWrote) {
     EXPECT_EQ(defaults.objectForKey("Theirs"), PlistValue("theirs"));
 }
 
+// A save writes over the file it wrote last without reading it again, unless it changed: here
+// another program writes into the same file in place, so its inode stays.
+TEST(NSUserDefaults, SynchronizeKeepsKeysWrittenIntoTheFileInPlace) {
+    PrivateDefaultsFolder folder;
+    auto& defaults = relaunch();
+    defaults.setObject("mine", "Mine");
+    ASSERT_TRUE(defaults.synchronize());
+    auto edited = PropertyListSerialization::dataWithPropertyList(PlistValue::Dictionary{{"Mine", "mine"}, {"Theirs", "theirs"}});
+    PrivateDefaultsFolder::write(folder.defaultsFile(), std::string(edited.begin(), edited.end()));
+
+    defaults.setObject("mine again", "Mine");
+    ASSERT_TRUE(defaults.synchronize());
+    EXPECT_EQ(onDisk(folder), (PlistValue::Dictionary{{"Mine", "mine again"}, {"Theirs", "theirs"}}));
+}
+
 TEST(NSUserDefaults, DamagedFileIsKeptAsideAndTheStoreStartsEmpty) {
     PrivateDefaultsFolder folder;
     const std::string damaged[] = {"bplist00\x01\x02 truncated", std::string("not a plist"),
