@@ -30,7 +30,7 @@ inline void saveRecord(const NSCoding* record, const std::string& key) {
                             "not saved: the " + key + " record is too large to read back");
         return;
     }
-    defaults.setObject(archive, key);
+    defaults.setObject(std::move(archive), key);
     defaults.synchronize();
 }
 

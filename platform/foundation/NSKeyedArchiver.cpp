@@ -23,14 +23,14 @@ PlistValue::Data NSKeyedArchiver::archivedDataWithRootObject(const NSCoding& roo
     });
     archiver.root_["$class"] = PlistValue::Uid{archiver.objects_.size() - 1};
     archiver.objects_[rootIndex] = std::move(archiver.root_);
-    return PropertyListSerialization::dataWithPropertyList(
-        PlistValue::Dictionary{
-            {"$archiver", "NSKeyedArchiver"},
-            {"$version", 100000},
-            {"$top", PlistValue::Dictionary{{"root", PlistValue::Uid{rootIndex}}}},
-            {"$objects", std::move(archiver.objects_)},
-        },
-        archiver.budget_);
+    PlistValue::Dictionary archive{
+        {"$archiver", "NSKeyedArchiver"},
+        {"$version", 100000},
+        {"$top", PlistValue::Dictionary{{"root", PlistValue::Uid{rootIndex}}}},
+    };
+    // Moved in: a list's entries would be copied, the texts with them.
+    archive.emplace("$objects", std::move(archiver.objects_));
+    return PropertyListSerialization::dataWithPropertyList(std::move(archive), archiver.budget_);
 }
 
 void NSKeyedArchiver::encodeObject(const std::optional<std::string>& object, const std::string& key) {

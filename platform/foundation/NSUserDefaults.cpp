@@ -120,7 +120,7 @@ PlistValue NSUserDefaults::objectForKey(const std::string& key) {
     return {};
 }
 
-void NSUserDefaults::setObject(const PlistValue& value, const std::string& key) { changes_[key] = value; }
+void NSUserDefaults::setObject(PlistValue value, const std::string& key) { changes_[key] = std::move(value); }
 
 bool NSUserDefaults::synchronize() {
     if (changes_.empty()) {

@@ -27,7 +27,7 @@ public:
     // The value for the key, or a null value when no domain has it.
     PlistValue objectForKey(const std::string& key);
     // A null value removes the key from the persistent domain.
-    void setObject(const PlistValue& value, const std::string& key);
+    void setObject(PlistValue value, const std::string& key);
     // Writes this run's changes through to disk and reads what other copies wrote. True when the
     // file is up to date. When the file could not be written the changes are kept for the next
     // call; when it would be too large to read back they are dropped, and the file's values stand.

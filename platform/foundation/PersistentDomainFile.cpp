@@ -169,31 +169,14 @@ std::optional<Temporary> replaceFile(const std::string& target, const PlistValue
     return temporary;
 }
 
-// Applies the changes to the domain (a null value removes its key) and returns what they
-// replaced, null where a key was absent, for restore.
-PlistValue::Dictionary applyChanges(PlistValue::Dictionary& domain, const PlistValue::Dictionary& changes) {
-    PlistValue::Dictionary replaced;
-    for (const auto& [key, value] : changes) {
-        auto found = domain.find(key);
-        const bool present = found != domain.end();
-        replaced.emplace(key, present ? std::move(found->second) : PlistValue());
-        if (value.isNull()) {
-            if (present) domain.erase(found);
-        } else if (present) {
-            found->second = value;
-        } else {
-            domain.emplace(key, value);
-        }
-    }
-    return replaced;
-}
-
-void restore(PlistValue::Dictionary& domain, PlistValue::Dictionary replaced) {
-    for (auto& [key, value] : replaced) {
-        if (value.isNull())
-            domain.erase(key);
-        else
-            domain[key] = std::move(value);
+// Swaps each change's value with the domain's value of its key, and removes the keys left null
+// from the domain: the changes are applied (a null value removes its key) and hold what they
+// replaced. Done again, it puts both back.
+void swapChanges(PlistValue::Dictionary& domain, PlistValue::Dictionary& changes) {
+    for (auto& [key, value] : changes) {
+        auto entry = domain.try_emplace(key).first;
+        std::swap(entry->second, value);
+        if (entry->second.isNull()) domain.erase(entry);
     }
 }
 
@@ -382,7 +365,7 @@ bool PersistentDomainFile::readLocked(LockedContents& locked, std::chrono::stead
     return true;
 }
 
-PersistentDomainFile::Update PersistentDomainFile::update(const PlistValue::Dictionary& changes) {
+PersistentDomainFile::Update PersistentDomainFile::update(PlistValue::Dictionary& changes) {
     auto fail = [this](const std::string& problem) {
         Diagnostics::report(reportedName(), "not saved: " + problem);
         return Update::failed;
@@ -411,17 +394,17 @@ PersistentDomainFile::Update PersistentDomainFile::update(const PlistValue::Dict
     }
 
     PlistValue::Dictionary& domain = *domain_.asDictionary();
-    PlistValue::Dictionary replaced = applyChanges(domain, changes);
+    swapChanges(domain, changes);
     auto data = PropertyListSerialization::dataWithPropertyList(domain_);
     if (data.empty() || data.size() > DecodeBudget::maximumFileSize) {
-        restore(domain, std::move(replaced));
+        swapChanges(domain, changes);
         Diagnostics::report(path_, "not saved: the file would pass what the store reads back (" + storeLimits + ")");
         return Update::tooLarge;
     }
     std::string problem;
     auto written = replaceFile(target, data, problem);
     if (!written) {
-        restore(domain, std::move(replaced));
+        swapChanges(domain, changes);
         return fail(problem);
     }
     if (!syncFolder(folderOf(target)))

@@ -56,9 +56,10 @@ public:
     const PlistValue::Dictionary& domain();
 
     // Reads the file again when another replaced it, applies the changes (a null value removes
-    // its key) and writes the result through to disk. tooLarge: the result would pass the size limit or the decode
-    // budget, so it would not read back.
-    Update update(const PlistValue::Dictionary& changes);
+    // its key) and writes the result through to disk. The changes' values move into the domain;
+    // when written, the changes hold what they replaced, and otherwise are as they were. tooLarge:
+    // the result would pass the size limit or the decode budget, so it would not read back.
+    Update update(PlistValue::Dictionary& changes);
 
     // The key's value, as last read, did not decode for its reader. Before an update replaces
     // it, if the file still holds it, the whole file is copied aside under the damaged-copy

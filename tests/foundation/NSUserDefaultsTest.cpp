@@ -147,7 +147,8 @@ TEST(NSUserDefaults, SynchronizeKeepsKeysAnotherCopyWrote) {
     auto& defaults = relaunch();
     defaults.setObject("mine", "Mine");
     // Another running copy writes its own key after this one has read the file.
-    ASSERT_EQ(PersistentDomainFile(folder.defaultsFile()).update({{"Theirs", "theirs"}}), PersistentDomainFile::Update::written);
+    PlistValue::Dictionary theirs{{"Theirs", "theirs"}};
+    ASSERT_EQ(PersistentDomainFile(folder.defaultsFile()).update(theirs), PersistentDomainFile::Update::written);
     ASSERT_TRUE(defaults.synchronize());
     EXPECT_EQ(onDisk(folder), (PlistValue::Dictionary{{"Mine", "mine"}, {"Theirs", "theirs"}}));
     EXPECT_EQ(defaults.objectForKey("Theirs"), PlistValue("theirs"));
@@ -206,11 +207,13 @@ TEST(NSUserDefaults, LookupsSeeWhatAnotherCopySavedAndThisRunsChangesOnTop) {
     EXPECT_EQ(defaults.objectForKey("Shared"), PlistValue("registered"));
 
     PersistentDomainFile other(folder.defaultsFile());
-    ASSERT_EQ(other.update({{"Shared", "theirs"}, {"Other", "theirs"}}), PersistentDomainFile::Update::written);
+    PlistValue::Dictionary theirs{{"Shared", "theirs"}, {"Other", "theirs"}};
+    ASSERT_EQ(other.update(theirs), PersistentDomainFile::Update::written);
     EXPECT_EQ(defaults.objectForKey("Shared"), PlistValue("theirs"));
 
     defaults.setObject("mine, not yet saved", "Shared");
-    ASSERT_EQ(other.update({{"Shared", "theirs again"}}), PersistentDomainFile::Update::written);
+    PlistValue::Dictionary theirsAgain{{"Shared", "theirs again"}};
+    ASSERT_EQ(other.update(theirsAgain), PersistentDomainFile::Update::written);
     EXPECT_EQ(defaults.objectForKey("Shared"), PlistValue("mine, not yet saved"));
     EXPECT_EQ(defaults.objectForKey("Other"), PlistValue("theirs"));
 
