@@ -9,6 +9,8 @@ QtElidedLabel::QtElidedLabel(int maxLines) : maxLines_(maxLines) {
 }
 
 void QtElidedLabel::setFullText(const QString& text) {
+    // Its lines stand until the text or the width changes.
+    if (text == fullText_) return;
     fullText_ = text;
     showLines();
     updateGeometry();

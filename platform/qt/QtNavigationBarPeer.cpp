@@ -36,7 +36,8 @@ void QtNavigationBarPeer::syncContent() {
     if (!item) return;
     if (item->systemItem() == UIBarButtonSystemItemAction) {
         right_->setText(QString());
-        right_->setIcon(right_->style()->standardIcon(QStyle::SP_ArrowUp));
+        // The style reads its icon from image files each time: once is enough.
+        if (right_->icon().isNull()) right_->setIcon(right_->style()->standardIcon(QStyle::SP_ArrowUp));
         right_->setToolTip("Action");
     } else {
         right_->setIcon(QIcon());
