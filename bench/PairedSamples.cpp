@@ -4,8 +4,9 @@
 
 #include "bench/FigureTable.h"
 
-PairedSamples::PairedSamples(benchmark::State& state, std::string measure, std::optional<double> targetRatio)
-    : state_(state), measure_(std::move(measure)), targetRatio_(targetRatio) {}
+PairedSamples::PairedSamples(benchmark::State& state, std::string measure, std::optional<double> targetRatio,
+                             std::string counterPrefix)
+    : state_(state), measure_(std::move(measure)), targetRatio_(targetRatio), counterPrefix_(std::move(counterPrefix)) {}
 
 void PairedSamples::report() {
     if (seconds_.empty()) return;
@@ -15,13 +16,13 @@ void PairedSamples::report() {
     const double ms = median(seconds_) * 1e3;
     const double floorMs = median(floorSeconds_) * 1e3;
     const double ratio = median(ratios);
-    state_.counters["median_ms"] = ms;
-    state_.counters["floor_ms"] = floorMs;
-    state_.counters["ratio"] = ratio;
+    state_.counters[counterPrefix_ + "median_ms"] = ms;
+    state_.counters[counterPrefix_ + "floor_ms"] = floorMs;
+    state_.counters[counterPrefix_ + "ratio"] = ratio;
     FigureTable::Row row{.program = ms, .floor = floorMs, .unit = "ms", .comparison = ratio, .target = targetRatio_};
     if (!bareInputSeconds_.empty()) {
         row.bareInput = median(bareInputSeconds_) * 1e3;
-        state_.counters["bare_input_ms"] = *row.bareInput;
+        state_.counters[counterPrefix_ + "bare_input_ms"] = *row.bareInput;
     }
     FigureTable::shared().set(measure_, row);
 }

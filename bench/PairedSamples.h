@@ -11,7 +11,9 @@
 class PairedSamples {
 public:
     // The row is named by the measure; the ratio is held against the target, where there is one.
-    PairedSamples(benchmark::State& state, std::string measure, std::optional<double> targetRatio);
+    // The counters' names begin with the prefix, so that two floors of one benchmark keep theirs.
+    PairedSamples(benchmark::State& state, std::string measure, std::optional<double> targetRatio,
+                  std::string counterPrefix = {});
     void add(double seconds, double floorSeconds);
     // The time a bare widget takes for the input's part of the program's path, this iteration.
     void addBareInput(double seconds) { bareInputSeconds_.push_back(seconds); }
@@ -24,6 +26,7 @@ private:
     benchmark::State& state_;
     std::string measure_;
     std::optional<double> targetRatio_;
+    std::string counterPrefix_;
     std::vector<double> seconds_;
     std::vector<double> floorSeconds_;
     std::vector<double> bareInputSeconds_;

@@ -14,7 +14,9 @@
 // Start-up as whole processes, the program and its floor started in turn: the program to its first
 // drawn frame, or to its window's mapping, against a bare window with a label ended the same way;
 // with a large stored note, against a bare window that shows the same text in the same kind of
-// input. With the empty store, the peak memory of both goes in the table too.
+// input. With the empty store, the peak memory of both goes in the table too, and the first frame
+// is also held against a second floor: the same widgets as the program's first frame, built by
+// plain Qt (widget_tree), which shows what of the start is Qt's own.
 namespace {
 constexpr double memoryMarginMiB = 10;
 
@@ -82,21 +84,38 @@ void start(benchmark::State& state, const DeviceFamily& family, const StartCase&
     }
     const std::vector<std::pair<std::string, std::string>> environment{
         {"XDG_CONFIG_HOME", folder.path()}, {"QUORVANE_EXIT_AT", start.mapped ? "mapped" : "frame"}};
+    const bool withWidgets = !start.noteBytes && !start.mapped;
+    std::vector<std::string> widgetCommand;
+    if (withWidgets) {
+        // The program describes its own first frame once, untimed.
+        const std::string widgets = folder.path() + "/widgets.json";
+        auto describing = environment;
+        describing.emplace_back("QUORVANE_DESCRIBE_TO", widgets);
+        if (ProcessRun::of(programCommand(family), describing).status != 0) {
+            state.SkipWithError("the program did not describe its first frame");
+            return;
+        }
+        widgetCommand = {programFolder() + "/widget_tree", widgets};
+    }
     PairedSamples samples(state, measure, start.target);
+    PairedSamples widgetSamples(state, measure + ", vs its widgets in plain Qt", std::nullopt, "widgets_");
     std::vector<double> peaks;
     std::vector<double> floorPeaks;
     for (auto _ : state) {
         ProcessRun program = ProcessRun::of(programCommand(family), environment);
         ProcessRun bare = ProcessRun::of(bareCommand(family, noteFile), environment);
-        if (program.status != 0 || bare.status != 0) {
+        ProcessRun widgets = withWidgets ? ProcessRun::of(widgetCommand, environment) : ProcessRun{.status = 0};
+        if (program.status != 0 || bare.status != 0 || widgets.status != 0) {
             state.SkipWithError("a started process did not exit cleanly where it should end");
             return;
         }
         samples.add(program.seconds, bare.seconds);
+        if (withWidgets) widgetSamples.add(program.seconds, widgets.seconds);
         peaks.push_back(program.peakMiB);
         floorPeaks.push_back(bare.peakMiB);
     }
     samples.report();
+    widgetSamples.report();
     const double peak = PairedSamples::median(peaks);
     const double floorPeak = PairedSamples::median(floorPeaks);
     state.counters["peak_MiB"] = peak;
