@@ -1,6 +1,8 @@
 #include "platform/foundation/BinaryPropertyListWriter.h"
 
 #include <cstring>
+#include <limits>
+#include <utility>
 #include <variant>
 
 #include "platform/foundation/Utf8.h"
@@ -8,23 +10,26 @@
 namespace {
 class Writer {
 public:
+    // Data and ASCII texts of at least externalMinimum bytes stay where they are, as pieces.
+    explicit Writer(std::size_t externalMinimum) : externalMinimum_(externalMinimum) {}
+
     bool add(const PlistValue& value) { return collect(value) != noObject; }
 
-    PlistValue::Data bytes() {
+    BinaryPropertyListWriter::Pieces pieces() {
         referenceSize_ = sizeFor(objects_.size() - 1);
-        // Texts and data are most of the bytes; a long text then is copied once, not regrown.
+        // The copied texts and data are most of the writer's bytes; it then grows them once.
         out_.reserve(payloadBytes_ + objects_.size() * (16 + 2 * referenceSize_));
         out_.assign({'b', 'p', 'l', 'i', 's', 't', '0', '0'});
         std::vector<std::uint64_t> offsets;
         offsets.reserve(objects_.size());
         for (const auto& object : objects_) {
-            offsets.push_back(out_.size());
+            offsets.push_back(position());
             if (const auto* key = std::get_if<const std::string*>(&object.item))
                 writeString(**key);
             else
                 writeValue(*std::get<const PlistValue*>(object.item), object.references);
         }
-        const std::uint64_t tableOffset = out_.size();
+        const std::uint64_t tableOffset = position();
         const std::size_t offsetSize = sizeFor(tableOffset);
         for (auto offset : offsets) number(offset, offsetSize);
         out_.insert(out_.end(), 6, 0);
@@ -33,7 +38,18 @@ public:
         number(objects_.size(), 8);
         number(0, 8);
         number(tableOffset, 8);
-        return std::move(out_);
+
+        const std::size_t size = position();
+        BinaryPropertyListWriter::Pieces pieces{std::move(out_), {}, size};
+        const std::uint8_t* own = pieces.own.data();
+        std::size_t copied = 0;
+        for (const auto& [at, bytes] : external_) {
+            if (at > copied) pieces.spans.emplace_back(own + copied, at - copied);
+            pieces.spans.push_back(bytes);
+            copied = at;
+        }
+        if (pieces.own.size() > copied) pieces.spans.emplace_back(own + copied, pieces.own.size() - copied);
+        return pieces;
     }
 
 private:
@@ -50,8 +66,8 @@ private:
         if (value.isNull()) return noObject;
         const std::uint64_t index = objects_.size();
         objects_.push_back({&value, {}});
-        if (const auto* text = value.asString()) payloadBytes_ += text->size();
-        if (const auto* data = value.asData()) payloadBytes_ += data->size();
+        if (const auto* text = value.asString()) payloadBytes_ += copiedSize(text->size());
+        if (const auto* data = value.asData()) payloadBytes_ += copiedSize(data->size());
         std::vector<std::uint64_t> references;
         if (const auto* array = value.asArray()) {
             for (const auto& item : *array) {
@@ -113,7 +129,7 @@ private:
             writeString(*s);
         } else if (const auto* d = value.asData()) {
             marker(0x4, d->size());
-            out_.insert(out_.end(), d->begin(), d->end());
+            payload(d->data(), d->size());
         } else if (const auto* u = value.asUid()) {
             std::size_t size = sizeFor(u->value);
             out_.push_back(static_cast<std::uint8_t>(0x80 | (size - 1)));
@@ -129,7 +145,7 @@ private:
     void writeString(const std::string& text) {
         if (Utf8::asciiRunLength(text, 0) == text.size()) {
             marker(0x5, text.size());
-            out_.insert(out_.end(), text.begin(), text.end());
+            payload(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
             return;
         }
         std::vector<std::uint16_t> units;
@@ -148,15 +164,43 @@ private:
         for (auto unit : units) number(unit, 2);
     }
 
+    // Bytes of the value's own, copied or left where they are as a piece after the writer's
+    // bytes so far.
+    void payload(const std::uint8_t* bytes, std::size_t size) {
+        if (size < externalMinimum_) {
+            out_.insert(out_.end(), bytes, bytes + size);
+            return;
+        }
+        external_.push_back({out_.size(), {bytes, size}});
+        externalBytes_ += size;
+    }
+
+    // What a text or data of that size adds to the writer's bytes, about.
+    std::size_t copiedSize(std::size_t size) const { return size < externalMinimum_ ? size : 0; }
+
+    // Where the next byte goes in the whole list.
+    std::uint64_t position() const { return out_.size() + externalBytes_; }
+
+    const std::size_t externalMinimum_;
     std::vector<Object> objects_;
     std::size_t payloadBytes_ = 0;
     std::size_t referenceSize_ = 1;
     PlistValue::Data out_;
+    // The pieces left where they are, each with the size of the writer's bytes before it.
+    std::vector<std::pair<std::size_t, std::span<const std::uint8_t>>> external_;
+    std::size_t externalBytes_ = 0;
 };
 }  // namespace
 
 PlistValue::Data BinaryPropertyListWriter::write(const PlistValue& value) {
-    Writer writer;
+    Writer writer(std::numeric_limits<std::size_t>::max());
     if (!writer.add(value)) return {};
-    return writer.bytes();
+    return writer.pieces().own;
+}
+
+BinaryPropertyListWriter::Pieces BinaryPropertyListWriter::writeInPieces(const PlistValue& value) {
+    // Shorter runs cost less to copy than to hand over as a piece of their own.
+    Writer writer(std::size_t{64} << 10);
+    if (!writer.add(value)) return {};
+    return writer.pieces();
 }

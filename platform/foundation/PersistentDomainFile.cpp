@@ -5,6 +5,7 @@
 #include <pwd.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -12,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <span>
 
 #include "BuildSettings.h"
 #include "platform/foundation/DecodeBudget.h"
@@ -63,13 +65,24 @@ std::string finalTarget(std::string path) {
     return path;
 }
 
-bool writeAll(int fd, const PlistValue::Data& data) {
-    std::size_t done = 0;
-    while (done < data.size()) {
-        ssize_t count = write(fd, data.data() + done, data.size() - done);
-        if (count < 0 && errno == EINTR) continue;
-        if (count <= 0) return false;
-        done += static_cast<std::size_t>(count);
+using Pieces = std::vector<std::span<const std::uint8_t>>;
+
+// Writes the pieces in order, as many at a time as the system takes.
+bool writeAll(int fd, Pieces pieces) {
+    constexpr std::size_t batch = 64;
+    std::size_t next = 0;
+    while (next < pieces.size()) {
+        iovec vectors[batch];
+        std::size_t count = 0;
+        for (std::size_t i = next; i < pieces.size() && count < batch; ++i)
+            vectors[count++] = {const_cast<std::uint8_t*>(pieces[i].data()), pieces[i].size()};
+        ssize_t written = writev(fd, vectors, static_cast<int>(count));
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return false;
+        // What was written: whole pieces, then the front of the next.
+        auto left = static_cast<std::size_t>(written);
+        for (; next < pieces.size() && left >= pieces[next].size(); ++next) left -= pieces[next].size();
+        if (left > 0) pieces[next] = pieces[next].subspan(left);
     }
     return true;
 }
@@ -109,7 +122,7 @@ std::optional<std::string> copyAside(const std::string& target, const PlistValue
     auto name = keepAside(target, [&bytes](const std::string& aside) {
         FileDescriptor fd(open(aside.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
         if (!fd.valid()) return false;
-        if (writeAll(fd.get(), bytes) && fsync(fd.get()) == 0) return true;
+        if (writeAll(fd.get(), {bytes}) && fsync(fd.get()) == 0) return true;
         int error = errno;
         unlink(aside.c_str());
         errno = error;
@@ -140,7 +153,7 @@ struct Temporary {
 };
 
 // Writes the bytes to a new "<file>.tmp-<pid>-XXXXXX" beside the file and syncs it; it stays open.
-std::optional<Temporary> writeTemporary(const std::string& target, const PlistValue::Data& data, std::string& problem) {
+std::optional<Temporary> writeTemporary(const std::string& target, const Pieces& data, std::string& problem) {
     std::string path = target + ".tmp-" + std::to_string(getpid()) + "-XXXXXX";
     FileDescriptor fd(mkostemp(path.data(), O_CLOEXEC));
     if (!fd.valid()) {
@@ -157,7 +170,7 @@ std::optional<Temporary> writeTemporary(const std::string& target, const PlistVa
 }
 
 // Replaces the file with one holding the bytes, by way of a temporary file renamed over it.
-std::optional<Temporary> replaceFile(const std::string& target, const PlistValue::Data& data, std::string& problem) {
+std::optional<Temporary> replaceFile(const std::string& target, const Pieces& data, std::string& problem) {
     removeStaleTemporaries(target);
     auto temporary = writeTemporary(target, data, problem);
     if (!temporary) return std::nullopt;
@@ -395,14 +408,15 @@ PersistentDomainFile::Update PersistentDomainFile::update(PlistValue::Dictionary
 
     PlistValue::Dictionary& domain = *domain_.asDictionary();
     swapChanges(domain, changes);
-    auto data = PropertyListSerialization::dataWithPropertyList(domain_);
-    if (data.empty() || data.size() > DecodeBudget::maximumFileSize) {
+    // Written straight from the domain's long values, not from a copy.
+    auto data = PropertyListSerialization::piecesWithPropertyList(domain_);
+    if (data.size == 0 || data.size > DecodeBudget::maximumFileSize) {
         swapChanges(domain, changes);
         Diagnostics::report(path_, "not saved: the file would pass what the store reads back (" + storeLimits + ")");
         return Update::tooLarge;
     }
     std::string problem;
-    auto written = replaceFile(target, data, problem);
+    auto written = replaceFile(target, data.spans, problem);
     if (!written) {
         swapChanges(domain, changes);
         return fail(problem);

@@ -11,7 +11,6 @@
 #include <string_view>
 
 #include "platform/foundation/BinaryPropertyListReader.h"
-#include "platform/foundation/BinaryPropertyListWriter.h"
 #include "platform/foundation/Utf8.h"
 
 namespace {
@@ -212,6 +211,12 @@ PlistValue PropertyListSerialization::propertyListWithData(const PlistValue::Dat
 PlistValue::Data PropertyListSerialization::dataWithPropertyList(const PlistValue& value, DecodeBudget budget) {
     if (!budget.spend(readBackCost(value))) return {};
     return BinaryPropertyListWriter::write(value);
+}
+
+BinaryPropertyListWriter::Pieces PropertyListSerialization::piecesWithPropertyList(const PlistValue& value,
+                                                                                   DecodeBudget budget) {
+    if (!budget.spend(readBackCost(value))) return {};
+    return BinaryPropertyListWriter::writeInPieces(value);
 }
 
 std::uint64_t PropertyListSerialization::readBackCost(const PlistValue& value) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 
+#include "platform/foundation/BinaryPropertyListWriter.h"
 #include "platform/foundation/DecodeBudget.h"
 #include "platform/foundation/PlistValue.h"
 
@@ -22,6 +23,10 @@ public:
     // inside, or when reading it back would pass the budget, so nothing is written that would not
     // read back. A byte of a text that is no part of valid UTF-8, and a NUL, is written as U+FFFD.
     static PlistValue::Data dataWithPropertyList(const PlistValue& value, DecodeBudget budget = DecodeBudget());
+    // The same bytes in pieces (BinaryPropertyListWriter::Pieces), for a file written straight
+    // from them; none where dataWithPropertyList gives no data.
+    static BinaryPropertyListWriter::Pieces piecesWithPropertyList(const PlistValue& value,
+                                                                   DecodeBudget budget = DecodeBudget());
 
     // What reading the value back, as written, spends from a budget.
     static std::uint64_t readBackCost(const PlistValue& value);

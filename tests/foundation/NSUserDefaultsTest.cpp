@@ -154,6 +154,19 @@ TEST(NSUserDefaults, SynchronizeKeepsKeysAnotherCopyWrote) {
     EXPECT_EQ(defaults.objectForKey("Theirs"), PlistValue("theirs"));
 }
 
+// Long values are written to the file straight from the store, beside short ones.
+TEST(NSUserDefaults, LongValuesAreStoredWhole) {
+    PrivateDefaultsFolder folder;
+    const PlistValue::Dictionary values{{"Record", PlistValue::Data(300000, 0x5A)},
+                                        {"Note", std::string(200000, 'n')},
+                                        {"Short", "short"}};
+    auto& defaults = relaunch();
+    for (const auto& [key, value] : values) defaults.setObject(value, key);
+    ASSERT_TRUE(defaults.synchronize());
+    EXPECT_EQ(onDisk(folder), values);
+    for (const auto& [key, value] : values) EXPECT_EQ(relaunch().objectForKey(key), value) << key;
+}
+
 // A save writes over the file it wrote last without reading it again, unless it changed: here
 // another program writes into the same file in place, so its inode stays.
 TEST(NSUserDefaults, SynchronizeKeepsKeysWrittenIntoTheFileInPlace) {

@@ -60,6 +60,28 @@ TEST(PropertyListSerialization, BinaryIsReadAlikeByAnotherReader) {
     EXPECT_EQ(PropertyListSerialization::propertyListWithData(xmlData), value);
 }
 
+// A file is written straight from the pieces: together they are the bytes of the whole list,
+// long texts and data among them, next to each other or between short values.
+TEST(PropertyListSerialization, PiecesHoldTheBytesOfTheWholeList) {
+    const std::string longText(70000, 'a');
+    const PlistValue::Data longData(100000, 0xAB);
+    const PlistValue cases[] = {
+        Dict{{"short", "text"}, {"count", 3}},
+        Dict{{"a", longData}, {"b", longText}, {"c", "between"}, {"d", longText + "μ"}, {"e", Array{longData, longData}}},
+        Array{longText},
+    };
+    for (const auto& value : cases) {
+        const auto whole = PropertyListSerialization::dataWithPropertyList(value);
+        const auto pieces = PropertyListSerialization::piecesWithPropertyList(value);
+        PlistValue::Data joined;
+        for (const auto& piece : pieces.spans) joined.insert(joined.end(), piece.begin(), piece.end());
+        EXPECT_EQ(pieces.size, whole.size());
+        EXPECT_EQ(joined, whole);
+        EXPECT_EQ(PropertyListSerialization::propertyListWithData(joined), value);
+    }
+    EXPECT_EQ(PropertyListSerialization::piecesWithPropertyList(Array{longText, PlistValue()}).size, 0u);
+}
+
 TEST(PropertyListSerialization, ReadsXmlAndRefusesWhatIsNoPropertyList) {
     std::string xml = R"(<?xml version="1.0" encoding="UTF-8"?>
 <plist version="1.0"><dict><key>CFBundleName</key><string>Quorvane</string>
