@@ -16,7 +16,8 @@
 // the repaint it asks for; against two atomic, synced writes of the bytes the store then holds.
 // Before each, untimed, the note is edited and put back as it was, so the program reads a text the
 // user typed and the recents keep their one entry. Beside them, the note's part alone: a bare Qt
-// widget of the note's kind with the same text losing the keyboard, as the note does on "=".
+// widget of the note's kind with the same text, edited alike, losing the keyboard and giving its
+// text as UTF-8, as the note does on "=".
 namespace {
 constexpr std::size_t noteSizes[] = {0, 1 << 10, 100 << 10, 1 << 20};
 
@@ -66,10 +67,15 @@ void conversion(benchmark::State& state, const DeviceFamily& family, std::size_t
         }
         samples.add(program, seconds(start));
 
-        LaunchedApp::bringToFront(bare->content());
-        start = std::chrono::steady_clock::now();
-        bare->content()->clearFocus();
+        QWidget* bareNote = bare->content();
+        LaunchedApp::bringToFront(bareNote);
+        QTest::keyClick(bareNote, Qt::Key_A);
+        QTest::keyClick(bareNote, Qt::Key_Backspace);
         LaunchedApp::processEvents();
+        start = std::chrono::steady_clock::now();
+        bareNote->clearFocus();
+        LaunchedApp::processEvents();
+        benchmark::DoNotOptimize(bare->text());
         samples.addBareInput(seconds(start));
     }
     samples.report();
