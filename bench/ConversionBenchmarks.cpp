@@ -40,6 +40,9 @@ void conversion(benchmark::State& state, const DeviceFamily& family, std::size_t
     const std::string text = noteText(bytes, family.noteLineBytes);
     QWidget* note = LaunchedApp::widget(app.setNote(text));
     auto bare = showBareNote(family, text);
+    LaunchedApp::processEvents();
+    putCursorAtEnd(note, family);
+    putCursorAtEnd(bare->content(), family);
     QWidget* equals = app.button("=");
     QTest::mouseClick(equals, Qt::LeftButton);
     LaunchedApp::processEvents();

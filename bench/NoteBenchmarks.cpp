@@ -1,5 +1,9 @@
 #include "bench/NoteBenchmarks.h"
 
+#include <QTest>
+#include <cstring>
+
+#include "bench/LaunchedApp.h"
 #include "bench/NoteText.h"
 
 void registerPerFamilyAndNote(const std::string& name, std::span<const std::size_t> noteSizes,
@@ -10,6 +14,13 @@ void registerPerFamilyAndNote(const std::string& name, std::span<const std::size
                                          [&family, bytes, run](benchmark::State& state) { run(state, family, bytes); })
                 ->UseManualTime()
                 ->Unit(benchmark::kMillisecond);
+}
+
+void putCursorAtEnd(QWidget* input, const DeviceFamily& family) {
+    LaunchedApp::bringToFront(input);
+    const bool multiLine = std::strcmp(family.noteKind, "text") == 0;
+    QTest::keyClick(input, Qt::Key_End, multiLine ? Qt::ControlModifier : Qt::NoModifier);
+    LaunchedApp::processEvents();
 }
 
 std::unique_ptr<BareWindow> showBareNote(const DeviceFamily& family, const std::string& text) {

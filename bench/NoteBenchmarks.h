@@ -9,10 +9,16 @@
 #include "bench/BareWindow.h"
 #include "bench/DeviceFamily.h"
 
+class QWidget;
+
 // Registers the benchmark once for each device family and note size, named
 // "<name>/<family>/<size>", with the time of the program's path as each iteration's time.
 void registerPerFamilyAndNote(const std::string& name, std::span<const std::size_t> noteSizes,
                               void (*run)(benchmark::State&, const DeviceFamily&, std::size_t));
+
+// Gives the note input the keyboard and puts the cursor after its text, as a click into it and
+// the End key (Ctrl+End in a multi-line view) do: the program shows a text it set from its start.
+void putCursorAtEnd(QWidget* input, const DeviceFamily& family);
 
 // A bare window of the family's screen with a widget of its note's kind holding the text at the
 // note's place, shown.

@@ -32,6 +32,8 @@ void keystroke(benchmark::State& state, const DeviceFamily& family, std::size_t 
     QWidget* input = LaunchedApp::widget(app.setNote(note));
     auto bare = showBareNote(family, note);
     LaunchedApp::processEvents();
+    putCursorAtEnd(input, family);
+    putCursorAtEnd(bare->content(), family);
 
     PairedSamples samples(state, std::string("keystroke, ") + family.name + " note, " + sizeName(bytes), typingTarget);
     int count = 0;
