@@ -133,7 +133,7 @@ std::optional<std::string> copyAside(const std::string& target, const PlistValue
 }
 
 // Removes "<file>.tmp-<pid>-*" files whose writer is gone: a crash between creating and renaming
-// leaves one, and another writer never holds the lock meanwhile.
+// leaves one. Called with the lock held, so no live writer's file is taken for one.
 void removeStaleTemporaries(const std::string& target) {
     std::string prefix = nameOf(target) + ".tmp-";
     DIR* folder = opendir(folderOf(target).c_str());
@@ -171,7 +171,6 @@ std::optional<Temporary> writeTemporary(const std::string& target, const Pieces&
 
 // Replaces the file with one holding the bytes, by way of a temporary file renamed over it.
 std::optional<Temporary> replaceFile(const std::string& target, const Pieces& data, std::string& problem) {
-    removeStaleTemporaries(target);
     auto temporary = writeTemporary(target, data, problem);
     if (!temporary) return std::nullopt;
     if (rename(temporary->path.c_str(), target.c_str()) != 0) {
@@ -414,6 +413,11 @@ PersistentDomainFile::Update PersistentDomainFile::update(PlistValue::Dictionary
         swapChanges(domain, changes);
         Diagnostics::report(path_, "not saved: the file would pass what the store reads back (" + storeLimits + ")");
         return Update::tooLarge;
+    }
+    // What a crashed writer left is swept once a run, not on every save.
+    if (!sweptTemporaries_) {
+        removeStaleTemporaries(target);
+        sweptTemporaries_ = true;
     }
     std::string problem;
     auto written = replaceFile(target, data.spans, problem);

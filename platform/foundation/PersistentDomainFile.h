@@ -97,4 +97,5 @@ private:
     // Values that did not decode, as they were read; those a copy set aside holds already.
     PlistValue::Dictionary undecodable_;
     PlistValue::Dictionary keptInCopy_;
+    bool sweptTemporaries_ = false;
 };

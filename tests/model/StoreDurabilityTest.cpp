@@ -69,7 +69,7 @@ TEST(StoreDurability, KilledWriterLeavesTheOldOrTheNewRecord) {
     }
     EXPECT_GT(previous, 0) << "the writer got to save at all";
     // A writer killed between creating and renaming its temporary file leaves it; the next
-    // save removes it.
+    // run removes it at its first save.
     EXPECT_EQ(waitFor(startWriter({"count", "form", "1"})), 0);
     EXPECT_EQ(folder.otherFiles(), std::vector<std::string>{});
 }
