@@ -18,9 +18,12 @@ void FigureTable::set(const std::string& measure, Row row) {
 
 void FigureTable::print(std::ostream& out) const {
     if (rows_.empty()) return;
+    // The measures' column is as wide as the longest of them.
+    int width = 48;
+    for (const auto& entry : rows_) width = std::max(width, static_cast<int>(entry.first.size()));
     char line[256];
-    std::snprintf(line, sizeof line, "%-48s %14s %14s %10s %10s  %-3s %14s\n", "measure", "program", "floor", "vs floor",
-                  "target", "met", "bare input");
+    std::snprintf(line, sizeof line, "%-*s %14s %14s %10s %10s  %-3s %14s\n", width, "measure", "program", "floor",
+                  "vs floor", "target", "met", "bare input");
     out << "\n" << line;
     for (const auto& [measure, row] : rows_) {
         auto show = [&row](char (&text)[32], double value) {
@@ -36,7 +39,7 @@ void FigureTable::print(std::ostream& out) const {
         const char* met = !row.target ? "-" : row.comparison <= *row.target ? "yes" : "no";
         char bareInput[32] = "-";
         if (row.bareInput) std::snprintf(bareInput, sizeof bareInput, "%.2f %s", *row.bareInput, row.unit.c_str());
-        std::snprintf(line, sizeof line, "%-48s %10.2f %-3s %10.2f %-3s %10s %10s  %-3s %14s\n", measure.c_str(),
+        std::snprintf(line, sizeof line, "%-*s %10.2f %-3s %10.2f %-3s %10s %10s  %-3s %14s\n", width, measure.c_str(),
                       row.program, row.unit.c_str(), row.floor, row.unit.c_str(), comparison, target, met, bareInput);
         out << line;
     }
