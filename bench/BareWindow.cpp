@@ -29,9 +29,3 @@ BareWindow::BareWindow(int width, int height, const QString& kind, const QString
         content_->setGeometry(10, 10, width - 20, 30);
     }
 }
-
-std::string BareWindow::text() const {
-    if (auto* line = qobject_cast<QLineEdit*>(content_)) return line->text().toStdString();
-    if (auto* plain = qobject_cast<QPlainTextEdit*>(content_)) return plain->toPlainText().toStdString();
-    return static_cast<QLabel*>(content_)->text().toStdString();
-}

@@ -2,7 +2,6 @@
 #include <QRect>
 #include <QString>
 #include <QWidget>
-#include <string>
 
 // The floor beside the program: a bare Qt window the size of the device's screen with either a
 // label, or the note's text in a line edit or a plain text edit at the note's place. The line edit
@@ -15,8 +14,6 @@ public:
     QWidget& window() { return window_; }
     // The label or the text input.
     QWidget* content() const { return content_; }
-    // The content's text as UTF-8.
-    std::string text() const;
 
 private:
     QWidget window_;

@@ -1,5 +1,7 @@
 #include "bench/NoteBenchmarks.h"
 
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTest>
 #include <cstring>
 
@@ -21,6 +23,11 @@ void putCursorAtEnd(QWidget* input, const DeviceFamily& family) {
     const bool multiLine = std::strcmp(family.noteKind, "text") == 0;
     QTest::keyClick(input, Qt::Key_End, multiLine ? Qt::ControlModifier : Qt::NoModifier);
     LaunchedApp::processEvents();
+}
+
+std::string inputText(const QWidget& input) {
+    if (auto* line = qobject_cast<const QLineEdit*>(&input)) return line->text().toStdString();
+    return static_cast<const QPlainTextEdit&>(input).toPlainText().toStdString();
 }
 
 std::unique_ptr<BareWindow> showBareNote(const DeviceFamily& family, const std::string& text) {

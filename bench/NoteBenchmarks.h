@@ -20,6 +20,9 @@ void registerPerFamilyAndNote(const std::string& name, std::span<const std::size
 // the End key (Ctrl+End in a multi-line view) do: the program shows a text it set from its start.
 void putCursorAtEnd(QWidget* input, const DeviceFamily& family);
 
+// The text of a line edit or a plain text edit as UTF-8, as the program reads its note.
+std::string inputText(const QWidget& input);
+
 // A bare window of the family's screen with a widget of its note's kind holding the text at the
 // note's place, shown.
 std::unique_ptr<BareWindow> showBareNote(const DeviceFamily& family, const std::string& text);

@@ -9,13 +9,25 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QToolButton>
+#include <algorithm>
 #include <limits>
+#include <vector>
 
 namespace {
 QString kindOf(const QWidget& widget) {
     for (const char* kind : {"QPlainTextEdit", "QLineEdit", "QToolButton", "QPushButton", "QLabel"})
         if (widget.inherits(kind)) return kind;
     return "QWidget";
+}
+
+// The children a description holds, in their stacking order: those of a plain widget that are not
+// windows of their own.
+std::vector<QWidget*> describedChildren(const QWidget& widget) {
+    std::vector<QWidget*> children;
+    if (kindOf(widget) != "QWidget") return children;
+    for (QWidget* child : widget.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!child->isWindow()) children.push_back(child);
+    return children;
 }
 
 QJsonObject describeWidget(const QWidget& widget) {
@@ -50,8 +62,7 @@ QJsonObject describeWidget(const QWidget& widget) {
     }
     if (kind == "QWidget") {
         QJsonArray children;
-        for (const QWidget* child : widget.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-            if (!child->isWindow()) children.append(describeWidget(*child));
+        for (const QWidget* child : describedChildren(widget)) children.append(describeWidget(*child));
         node["children"] = children;
     }
     return node;
@@ -128,4 +139,23 @@ std::unique_ptr<QWidget> WidgetTree::build(const QByteArray& description) {
     std::unique_ptr<QWidget> window(makeWidget(document.object(), nullptr));
     window->setFixedSize(window->size());
     return window;
+}
+
+QWidget* WidgetTree::counterpart(const QWidget& window, const QWidget& widget, QWidget& built) {
+    // The widget's place among its described siblings at each level, from the window down.
+    std::vector<std::size_t> places;
+    for (const QWidget* child = &widget; child != &window; child = child->parentWidget()) {
+        if (!child->parentWidget()) return nullptr;
+        const std::vector<QWidget*> siblings = describedChildren(*child->parentWidget());
+        const auto found = std::find(siblings.begin(), siblings.end(), child);
+        if (found == siblings.end()) return nullptr;
+        places.push_back(static_cast<std::size_t>(found - siblings.begin()));
+    }
+    QWidget* node = &built;
+    for (auto place = places.rbegin(); place != places.rend(); ++place) {
+        const std::vector<QWidget*> children = describedChildren(*node);
+        if (*place >= children.size()) return nullptr;
+        node = children[*place];
+    }
+    return kindOf(*node) == kindOf(widget) ? node : nullptr;
 }

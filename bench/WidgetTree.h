@@ -12,4 +12,7 @@ public:
     static QByteArray describe(const QWidget& window);
     // The window the description holds, not yet shown; null when it holds none.
     static std::unique_ptr<QWidget> build(const QByteArray& description);
+    // The widget of built, a window built from window's description, that stands where widget
+    // stands in window; null when there is none of its kind there.
+    static QWidget* counterpart(const QWidget& window, const QWidget& widget, QWidget& built);
 };
