@@ -57,12 +57,7 @@ void conversion(benchmark::State& state, const DeviceFamily& family, std::size_t
     folder.holdDefaults();
     LaunchedApp app(family.idiom);
     app.outlet<UITextField>("telNumberField").setText("12.5");
-    const std::string text = noteText(bytes, family.noteLineBytes);
-    QWidget* note = LaunchedApp::widget(app.setNote(text));
-    auto bare = showBareNote(family, text);
-    LaunchedApp::processEvents();
-    putCursorAtEnd(note, family);
-    putCursorAtEnd(bare->content(), family);
+    auto [note, bare] = showNoteBesideBare(app, family, noteText(bytes, family.noteLineBytes));
     QWidget* equals = app.button("=");
     QTest::mouseClick(equals, Qt::LeftButton);
     LaunchedApp::processEvents();

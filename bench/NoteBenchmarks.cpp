@@ -30,10 +30,14 @@ std::string inputText(const QWidget& input) {
     return static_cast<const QPlainTextEdit&>(input).toPlainText().toStdString();
 }
 
-std::unique_ptr<BareWindow> showBareNote(const DeviceFamily& family, const std::string& text) {
+NotesSideBySide showNoteBesideBare(LaunchedApp& app, const DeviceFamily& family, const std::string& text) {
+    QWidget* program = LaunchedApp::widget(app.setNote(text));
     const auto& [x, y, width, height] = family.notePlace;
     auto bare = std::make_unique<BareWindow>(family.width, family.height, family.noteKind,
                                              QString::fromStdString(text), QRect(x, y, width, height));
     bare->window().show();
-    return bare;
+    LaunchedApp::processEvents();
+    putCursorAtEnd(program, family);
+    putCursorAtEnd(bare->content(), family);
+    return {program, std::move(bare)};
 }

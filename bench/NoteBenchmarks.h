@@ -9,6 +9,7 @@
 #include "bench/BareWindow.h"
 #include "bench/DeviceFamily.h"
 
+class LaunchedApp;
 class QWidget;
 
 // Registers the benchmark once for each device family and note size, named
@@ -23,6 +24,11 @@ void putCursorAtEnd(QWidget* input, const DeviceFamily& family);
 // The text of a line edit or a plain text edit as UTF-8, as the program reads its note.
 std::string inputText(const QWidget& input);
 
-// A bare window of the family's screen with a widget of its note's kind holding the text at the
-// note's place, shown.
-std::unique_ptr<BareWindow> showBareNote(const DeviceFamily& family, const std::string& text);
+// The program's note holding the text, and a bare window of the family's screen, shown, with a
+// widget of the note's kind holding the same text at the note's place; in both the cursor stands
+// after the text.
+struct NotesSideBySide {
+    QWidget* program;
+    std::unique_ptr<BareWindow> bare;
+};
+NotesSideBySide showNoteBesideBare(LaunchedApp& app, const DeviceFamily& family, const std::string& text);

@@ -28,12 +28,7 @@ void keystroke(benchmark::State& state, const DeviceFamily& family, std::size_t 
     ScratchFolder folder;
     folder.holdDefaults();
     LaunchedApp app(family.idiom);
-    const std::string note = noteText(bytes, family.noteLineBytes);
-    QWidget* input = LaunchedApp::widget(app.setNote(note));
-    auto bare = showBareNote(family, note);
-    LaunchedApp::processEvents();
-    putCursorAtEnd(input, family);
-    putCursorAtEnd(bare->content(), family);
+    auto [input, bare] = showNoteBesideBare(app, family, noteText(bytes, family.noteLineBytes));
 
     PairedSamples samples(state, std::string("keystroke, ") + family.name + " note, " + sizeName(bytes), typingTarget);
     int count = 0;
